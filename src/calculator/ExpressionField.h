@@ -8,6 +8,10 @@ namespace kalvio {
 // The selection always ends at the caret.
 class TExpressionField {
 public:
+    // The most UTF-16 units the field holds, as many as the window's line edit takes by default;
+    // typed or set text beyond it is cut off.
+    static constexpr int MaxLength = 32767;
+
     virtual ~TExpressionField() = default;
 
     virtual std::u16string Text() const = 0;

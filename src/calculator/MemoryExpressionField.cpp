@@ -5,10 +5,24 @@
 #include <algorithm>
 
 namespace kalvio {
+namespace {
+
+// The first `room` units of `text`, without a surrogate pair cut in half.
+std::u16string_view Fitting(std::u16string_view text, int room) {
+    const auto size = static_cast<std::size_t>(std::max(room, 0));
+    if (text.size() <= size) {
+        return text;
+    }
+    const bool splitsPair = size > 0 && text[size - 1] >= 0xD800 && text[size - 1] <= 0xDBFF;
+    return text.substr(0, splitsPair ? size - 1 : size);
+}
+
+} // namespace
 
 void TMemoryExpressionField::SetText(const std::u16string& text) {
-    const bool changed = text != FText;
-    FText = text;
+    const std::u16string_view fitting = Fitting(text, MaxLength);
+    const bool changed = fitting != FText;
+    FText = fitting;
     SetCaret(static_cast<int>(FText.size()));
     if (changed) {
         Changed();
@@ -34,9 +48,11 @@ void TMemoryExpressionField::Select(int start, int length) {
 
 void TMemoryExpressionField::TypeText(std::u16string_view typed) {
     const int start = FSelectionLength > 0 ? FSelectionStart : FCaret;
+    const std::u16string_view fitting =
+        Fitting(typed, MaxLength - (TextLength() - FSelectionLength));
     FText.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(FSelectionLength),
-                  typed);
-    SetCaret(start + static_cast<int>(typed.size()));
+                  fitting);
+    SetCaret(start + static_cast<int>(fitting.size()));
     Changed();
 }
 

@@ -24,7 +24,8 @@ public:
     void SetFocus() override {}
 
     // What the field does with a typed character the key handler did not swallow: it replaces
-    // the selection, or is inserted at the caret, and the caret follows it.
+    // the selection, or is inserted at the caret, and the caret follows it. What does not fit
+    // into MaxLength is dropped.
     void TypeText(std::u16string_view typed);
     // What the field does with a key without a character that the key handler did not swallow:
     // caret keys move the caret, Backspace and Delete edit. False for keys it does not handle.

@@ -1,10 +1,16 @@
 #include "cli/CliOptions.h"
 
+#include "cli/VisibleText.h"
+
 #include <charconv>
 #include <cstddef>
 
 namespace kalvio {
 namespace {
+
+std::string Quoted(std::string_view argument) {
+    return "'" + VisibleText(argument) + "'";
+}
 
 bool ParseDigits(std::string_view text, int minimum, int maximum, int& value) {
     const char* end = text.data() + text.size();
@@ -28,7 +34,7 @@ bool ParseAngle(std::string_view text, TAngleType& angle) {
 // Applies one option that takes a value; false with `error` set when the value is bad.
 bool ApplyValueOption(std::string_view name, std::string_view value, TCliOptions& options,
                       std::string& error) {
-    const std::string quoted = "'" + std::string(value) + "'";
+    const std::string quoted = Quoted(value);
     if (name == "--angle") {
         TAngleType angle{};
         if (!ParseAngle(value, angle)) {
@@ -85,13 +91,16 @@ bool ParseCliArguments(const std::vector<std::string_view>& arguments, TCliOptio
             options.IsVersion = true;
         } else if (argument == "--bcd") {
             options.IsBigDecimal = true;
+        } else if (argument == "--keep-failed-text") {
+            options.IsKeepFailedText = true;
         } else {
             const std::size_t equals = argument.find('=');
             const std::string_view name = argument.substr(0, equals);
             if (!TakesValue(name)) {
-                const bool isFlag = name == "--bcd" || name == "--help" || name == "--version";
-                error = isFlag ? "option '" + std::string(name) + "' takes no value"
-                               : "unknown option '" + std::string(name) + "'";
+                const bool isFlag = name == "--bcd" || name == "--keep-failed-text" ||
+                                    name == "--help" || name == "--version";
+                error = isFlag ? "option " + Quoted(name) + " takes no value"
+                               : "unknown option " + Quoted(name);
                 return false;
             }
             std::string_view value;
@@ -100,7 +109,7 @@ bool ParseCliArguments(const std::vector<std::string_view>& arguments, TCliOptio
             } else if (i + 1 < arguments.size()) {
                 value = arguments[++i];
             } else {
-                error = "option '" + std::string(name) + "' needs a value";
+                error = "option " + Quoted(name) + " needs a value";
                 return false;
             }
             if (!ApplyValueOption(name, value, options, error)) {
@@ -117,18 +126,24 @@ std::string CliUsageText() {
            "does when it is typed into its expression field and Enter is pressed; print one\n"
            "line per Enter: the result, an error word or \"Mode Error\".\n"
            "\n"
-           "  --bcd              start in 64-digit decimal mode\n"
-           "  --angle UNIT       angle unit: deg, rad or grad\n"
-           "  --digits N         significant digits shown in double mode (2-15)\n"
-           "  --bcd-digits N     significant digits shown in decimal mode (2-30)\n"
-           "  --settings FILE    read FILE at start and write it at exit as the settings file\n"
-           "                     (without it no settings are read or written)\n"
-           "  -h, --help         show this help and exit\n"
-           "      --version      show the version and exit\n"
-           "  --                 treat every following argument as an expression\n"
+           "  --bcd               start in 64-digit decimal mode\n"
+           "  --angle UNIT        angle unit: deg, rad or grad\n"
+           "  --digits N          significant digits shown in double mode (2-15)\n"
+           "  --bcd-digits N      significant digits shown in decimal mode (2-30)\n"
+           "  --settings FILE     read FILE at start and write it at exit as the settings file\n"
+           "                      (without it no settings are read or written)\n"
+           "  --keep-failed-text  after a failed input keep its text in the field for the next\n"
+           "                      input to continue, as the window does\n"
+           "  -h, --help          show this help and exit\n"
+           "      --version       show the version and exit\n"
+           "  --                  treat every following argument as an expression\n"
            "\n"
+           "The options apply to this run only; they are not written into the settings file.\n"
+           "After a failed input the next one starts from an empty field (a first operator\n"
+           "still continues from ANS). A line longer than the field holds is a syntax error.\n"
            "An argument starting with a single '-' is an expression (kalvio-cli -5+3).\n"
-           "Exit status: 0 after all inputs, 1 if the settings file fails, 2 for a usage error.\n";
+           "Exit status: 0 after all inputs; 1 if the settings file, reading the input or\n"
+           "writing the output fails; 2 for a usage error.\n";
 }
 
 } // namespace kalvio

@@ -12,6 +12,9 @@ namespace kalvio {
 // What the command line asked for. Unset values keep what the settings (or a first start) give.
 struct TCliOptions {
     bool IsBigDecimal = false;
+    // Leave the text of a failed input in the field for the next input to continue, as the
+    // window does (replays a typed session exactly).
+    bool IsKeepFailedText = false;
     std::optional<TAngleType> AngleMode;
     std::optional<int> SignificantDigits;
     std::optional<int> BcdSignificantDigits;
@@ -26,7 +29,8 @@ struct TCliOptions {
 
 // Parses the arguments after the program name. Options may stand anywhere before "--"; an
 // argument starting with a single "-" is an expression ("-5+3"), not an option. Returns false
-// with a one-line message in `error` for a usage error.
+// with a one-line message in `error` for a usage error; the arguments it quotes show their
+// control characters visibly.
 bool ParseCliArguments(const std::vector<std::string_view>& arguments, TCliOptions& options,
                        std::string& error);
 

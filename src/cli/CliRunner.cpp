@@ -1,8 +1,12 @@
 #include "cli/CliRunner.h"
 
 #include "calculator/CalculatorSession.h"
+#include "cli/LineReader.h"
+#include "cli/VisibleText.h"
 #include "engine/Utf8Text.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <istream>
 #include <ostream>
@@ -12,6 +16,16 @@ namespace kalvio {
 namespace {
 
 constexpr std::size_t OutputChunkSize = 1 << 16;
+// No UTF-8 character takes more than three bytes per UTF-16 unit, so a line of more bytes than
+// this cannot fit into the field.
+constexpr std::size_t LineByteLimit = 3 * static_cast<std::size_t>(TExpressionField::MaxLength);
+// What the calculator shows for a text it cannot read.
+constexpr std::u16string_view SyntaxErrorWord = u"Syntax error";
+
+// Why the last read or write failed.
+std::string ErrnoText() {
+    return errno != 0 ? std::strerror(errno) : "input/output error";
+}
 
 // The field as a prompt: its selected part (a finished result) in reverse video.
 std::string Prompt(const TMemoryExpressionField& field) {
@@ -19,15 +33,26 @@ std::string Prompt(const TMemoryExpressionField& field) {
     const auto start = static_cast<std::size_t>(field.SelectionStart());
     const auto length = static_cast<std::size_t>(field.SelectionLength());
     const std::u16string_view view = text;
-    std::string prompt = Utf16ToUtf8(view.substr(0, start));
+    std::string prompt = VisibleText(view.substr(0, start));
     if (length > 0) {
-        prompt += "\x1b[7m";
-        AppendUtf8(prompt, view.substr(start, length));
-        prompt += "\x1b[0m";
+        prompt += "\x1b[7m" + VisibleText(view.substr(start, length)) + "\x1b[0m";
     }
-    AppendUtf8(prompt, view.substr(start + length));
+    prompt += VisibleText(view.substr(start + length));
     return prompt;
 }
+
+// The settings the options can set, as the calculator holds them.
+struct TOptionSettings {
+    bool IsBigDecimal;
+    TAngleType AngleMode;
+    int SignificantDigits;
+    int BcdSignificantDigits;
+
+    static TOptionSettings Of(const TCalculator& calculator) {
+        return {calculator.IsBigDecimal(), calculator.AngleMode(), calculator.SignificantDigits(),
+                calculator.BcdSignificantDigits()};
+    }
+};
 
 void ApplyOptions(const TCliOptions& options, TCalculator& calculator) {
     if (options.IsBigDecimal && !calculator.IsBigDecimal()) {
@@ -44,28 +69,98 @@ void ApplyOptions(const TCliOptions& options, TCalculator& calculator) {
     }
 }
 
-// Collects the answers and writes them in large pieces, or line by line for a terminal.
+// Options apply to one run: before the settings are saved, every setting goes back to what the
+// settings file gave unless an input changed it (a typed "@RAD"), which is saved as the window
+// would save it.
+class TRunOnlySettings {
+public:
+    explicit TRunOnlySettings(const TCalculator& calculator)
+        : FStored(TOptionSettings::Of(calculator)) {}
+
+    void NoteInput(const TOptionSettings& before, const TOptionSettings& after) {
+        FIsBigDecimalTyped |= before.IsBigDecimal != after.IsBigDecimal;
+        FIsAngleModeTyped |= before.AngleMode != after.AngleMode;
+        FIsSignificantDigitsTyped |= before.SignificantDigits != after.SignificantDigits;
+        FIsBcdSignificantDigitsTyped |= before.BcdSignificantDigits != after.BcdSignificantDigits;
+    }
+
+    void Restore(TCalculator& calculator) const {
+        if (!FIsBigDecimalTyped && calculator.IsBigDecimal() != FStored.IsBigDecimal) {
+            calculator.BigDecimalActionExecute();
+        }
+        if (!FIsAngleModeTyped) {
+            calculator.AngleActionExecute(FStored.AngleMode);
+        }
+        if (!FIsSignificantDigitsTyped) {
+            calculator.SetSignificantDigits(FStored.SignificantDigits);
+        }
+        if (!FIsBcdSignificantDigitsTyped) {
+            calculator.SetBcdSignificantDigits(FStored.BcdSignificantDigits);
+        }
+    }
+
+private:
+    TOptionSettings FStored;
+    bool FIsBigDecimalTyped = false;
+    bool FIsAngleModeTyped = false;
+    bool FIsSignificantDigitsTyped = false;
+    bool FIsBcdSignificantDigitsTyped = false;
+};
+
+// Types the inputs into the calculator one after another and answers each.
+class TInputDriver {
+public:
+    TInputDriver(const TCliOptions& options, TCalculatorSession& session)
+        : FOptions(options), FSession(session), FRunOnly(session.Calculator) {}
+
+    // `input` is UTF-8; a too long input is refused unread.
+    std::u16string Enter(std::string_view input, bool isTooLong) {
+        std::u16string text;
+        if (!isTooLong) {
+            text = Utf8ToUtf16(input);
+            isTooLong = text.size() > static_cast<std::size_t>(TExpressionField::MaxLength);
+        }
+        const TOptionSettings before = TOptionSettings::Of(FSession.Calculator);
+        std::u16string answer = isTooLong ? std::u16string(SyntaxErrorWord) : FSession.Enter(text);
+        FRunOnly.NoteInput(before, TOptionSettings::Of(FSession.Calculator));
+        const bool isFailed = isTooLong || FSession.Display.Viewer().IsError();
+        // A CALC question or expression in the field is the calculator's, never failed text.
+        if (isFailed && !FOptions.IsKeepFailedText && !FSession.Calculator.IsVarCalcMode()) {
+            FSession.Field.SetText({});
+        }
+        return answer;
+    }
+
+    const TRunOnlySettings& RunOnlySettings() const { return FRunOnly; }
+
+private:
+    const TCliOptions& FOptions;
+    TCalculatorSession& FSession;
+    TRunOnlySettings FRunOnly;
+};
+
+// Collects the answers and writes them in large pieces, or line by line for a terminal. Every
+// write reports whether the output still works; errno then tells why it failed.
 class TAnswerWriter {
 public:
     TAnswerWriter(std::ostream& out, bool isLineFlushed)
         : FOut(out), FIsLineFlushed(isLineFlushed) {}
-    TAnswerWriter(const TAnswerWriter&) = delete;
-    TAnswerWriter& operator=(const TAnswerWriter&) = delete;
-    ~TAnswerWriter() { Flush(); }
 
-    void WriteLine(std::u16string_view answer) {
+    bool WriteLine(std::u16string_view answer) {
         AppendUtf8(FBuffer, answer);
         FBuffer += '\n';
-        if (FIsLineFlushed || FBuffer.size() >= OutputChunkSize) {
-            Flush();
-        }
+        return FIsLineFlushed || FBuffer.size() >= OutputChunkSize ? Flush() : true;
     }
-    void Flush() {
+    bool WritePrompt(std::string_view prompt) {
+        FBuffer += prompt;
+        return Flush();
+    }
+    bool Flush() {
+        errno = 0;
         FOut.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
         FBuffer.clear();
-        if (FIsLineFlushed) {
-            FOut.flush();
-        }
+        FOut.flush();
+        return static_cast<bool>(FOut);
     }
 
 private:
@@ -74,31 +169,80 @@ private:
     std::string FBuffer;
 };
 
-void RunInputs(const TCliOptions& options, std::istream& in, std::ostream& out,
-               TCalculatorSession& session) {
+// Answers every input; false after a read or write failure, which it reports on `err`.
+bool RunInputs(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+               TCalculatorSession& session, TInputDriver& driver) {
+    const auto writeFailed = [&err] {
+        err << "kalvio-cli: cannot write standard output: " << ErrnoText() << '\n';
+        return false;
+    };
     TAnswerWriter writer(out, options.IsLineFlushed || options.IsInteractive);
     if (!options.Expressions.empty()) {
         for (const std::string& expression : options.Expressions) {
-            writer.WriteLine(session.Enter(Utf8ToUtf16(expression)));
+            if (!writer.WriteLine(driver.Enter(expression, expression.size() > LineByteLimit))) {
+                return writeFailed();
+            }
         }
-        return;
+        return writer.Flush() || writeFailed();
     }
-    std::string line;
+    TLineReader reader(in, LineByteLimit);
     while (true) {
-        if (options.IsInteractive) {
-            out << Prompt(session.Field) << std::flush;
+        if (options.IsInteractive && !writer.WritePrompt(Prompt(session.Field))) {
+            return writeFailed();
         }
-        if (!std::getline(in, line)) {
+        std::string_view line;
+        const TLineReader::TStatus status = reader.Next(line);
+        if (status == TLineReader::lsReadFailed) {
+            err << "kalvio-cli: cannot read standard input: " << ErrnoText() << '\n';
+            return false;
+        }
+        if (status == TLineReader::lsEnd) {
             break;
         }
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+        if (!writer.WriteLine(driver.Enter(line, status == TLineReader::lsTooLong))) {
+            return writeFailed();
         }
-        writer.WriteLine(session.Enter(Utf8ToUtf16(line)));
     }
-    if (options.IsInteractive) {
-        out << '\n';
+    return (options.IsInteractive ? writer.WritePrompt("\n") : writer.Flush()) || writeFailed();
+}
+
+// Reads the settings file the options name into the calculator; false after a message on `err`.
+bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, std::ostream& err) {
+    try {
+        session.Calculator.SetSettingsFile(*options.SettingsFile);
+        session.Calculator.Start();
+        session.Events.IsTopMost = session.Calculator.AppData().IsTopMost;
+        return true;
+    } catch (const std::exception& error) {
+        err << "kalvio-cli: cannot read settings file '" << VisibleText(*options.SettingsFile)
+            << "': " << error.what() << '\n';
+        return false;
     }
+}
+
+// Writes the calculator's state into the settings file; false after a message on `err`.
+bool SaveSettings(const TCliOptions& options, TCalculatorSession& session, std::ostream& err) {
+    try {
+        // No window: its stored geometry and panels stay as read.
+        session.Calculator.AppData().IsTopMost = session.Events.IsTopMost;
+        session.Calculator.SaveState();
+        return true;
+    } catch (const std::exception& error) {
+        err << "kalvio-cli: cannot write settings file '" << VisibleText(*options.SettingsFile)
+            << "': " << error.what() << '\n';
+        return false;
+    }
+}
+
+// Writes `text` to `out`; status 1 with a message on `err` when that fails.
+int Answer(std::string_view text, std::ostream& out, std::ostream& err) {
+    errno = 0;
+    out << text << std::flush;
+    if (!out) {
+        err << "kalvio-cli: cannot write standard output: " << ErrnoText() << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -107,32 +251,19 @@ int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std:
     TCalculatorSession session;
     // Nothing is shown between two Enters, so the real-time evaluation has nothing to do here.
     session.Field.OnChange = nullptr;
-    TCalculator& calculator = session.Calculator;
+    if (options.SettingsFile && !LoadSettings(options, session, err)) {
+        return 1;
+    }
+    TInputDriver driver(options, session);
+    ApplyOptions(options, session.Calculator);
+    int status = RunInputs(options, in, out, err, session, driver) ? 0 : 1;
     if (options.SettingsFile) {
-        try {
-            calculator.SetSettingsFile(*options.SettingsFile);
-            calculator.Start();
-            session.Events.IsTopMost = calculator.AppData().IsTopMost;
-        } catch (const std::exception& error) {
-            err << "kalvio-cli: cannot read settings file '" << *options.SettingsFile
-                << "': " << error.what() << '\n';
-            return 1;
+        driver.RunOnlySettings().Restore(session.Calculator);
+        if (!SaveSettings(options, session, err)) {
+            status = 1;
         }
     }
-    ApplyOptions(options, calculator);
-    RunInputs(options, in, out, session);
-    if (options.SettingsFile) {
-        try {
-            // No window: its stored geometry and panels stay as read.
-            calculator.AppData().IsTopMost = session.Events.IsTopMost;
-            calculator.SaveState();
-        } catch (const std::exception& error) {
-            err << "kalvio-cli: cannot write settings file '" << *options.SettingsFile
-                << "': " << error.what() << '\n';
-            return 1;
-        }
-    }
-    return 0;
+    return status;
 }
 
 int CliMain(const std::vector<std::string_view>& arguments, std::istream& in, std::ostream& out,
@@ -144,12 +275,10 @@ int CliMain(const std::vector<std::string_view>& arguments, std::istream& in, st
         return 2;
     }
     if (options.IsHelp) {
-        out << CliUsageText();
-        return 0;
+        return Answer(CliUsageText(), out, err);
     }
     if (options.IsVersion) {
-        out << "kalvio-cli " << KALVIO_VERSION_STRING << '\n';
-        return 0;
+        return Answer("kalvio-cli " KALVIO_VERSION_STRING "\n", out, err);
     }
     options.IsInteractive = isInputTerminal && isOutputTerminal && options.Expressions.empty();
     options.IsLineFlushed = isOutputTerminal;

@@ -10,8 +10,10 @@ namespace kalvio {
 
 // Types each input (each expression of the options, or else each line of `in`) into the
 // calculator's expression field as a keyboard would, presses Enter and writes one line per Enter:
-// what the result display shows. Returns the exit status: 0, or 1 when the settings file could
-// not be read or written.
+// what the result display shows. After a failed input the field is emptied unless the options
+// keep failed text. The options' modes and digits are not saved into the settings file. Returns
+// the exit status: 0, or 1 when the settings file could not be read or written or reading `in`
+// or writing `out` failed (with a message on `err`; the settings are saved all the same).
 int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
 
 // The whole program behind main: parses the arguments (a usage error gives status 2 and one line

@@ -58,7 +58,7 @@ TEST(CliProcess, SettingsRoundTrip) {
                                            "Kalvio.ini";
     std::filesystem::remove_all(settings.parent_path());
     const std::string option = "--settings '" + settings.string() + "'";
-    EXPECT_EQ(RunProgram(option + " --angle rad 'W = 2'").Status, 0);
+    EXPECT_EQ(RunProgram(option + " @RAD 'W = 2'").Status, 0);
     EXPECT_EQ(RunProgram(option + " 'W*π/W' 'cos ANS'").Out, "3.141592654\n-1\n");
     std::filesystem::remove_all(settings.parent_path());
 }

@@ -1,9 +1,14 @@
 #include "cli/CliRunner.h"
 
+#include "calculator/ExpressionField.h"
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +29,36 @@ TCliResult RunInProcess(std::vector<std::string_view> arguments, const std::stri
     const int status = CliMain(arguments, in, out, err, false, false);
     return {status, out.str(), err.str()};
 }
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A device that fails every read and write, as a directory on standard input or a full disk on
+// standard output does.
+class TFailingBuffer : public std::streambuf {
+public:
+    explicit TFailingBuffer(int error) : FError(error) {}
+
+protected:
+    int_type overflow(int_type) override {
+        errno = FError;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = FError;
+        return 0;
+    }
+    int_type underflow() override {
+        const std::runtime_error failure("read failed");
+        errno = FError;
+        throw failure;
+    }
+
+private:
+    int FError;
+};
 
 // A settings file in a fresh folder, removed afterwards.
 class CliSettingsFile : public ::testing::Test {
@@ -64,11 +99,24 @@ TEST(CliRunner, StandardInputLinesWithRegistersVariablesAndErrors) {
                                                "M*MCOUNT\n");
     EXPECT_EQ(result.Status, 0);
     EXPECT_EQ(result.Out, "2\n3\n28.27433388\n28.27433388\n61.54866776\nInfinity error\n"
-                          "Infinity error\n62.54866776\n62.55\n4.00\n4.00\n");
+                          "Syntax error\n62.54866776\n62.55\n4.00\n4.00\n");
 }
 
-TEST(CliRunner, AFailedTextStaysInTheFieldToBeContinued) {
-    EXPECT_EQ(RunInProcess({"1/", "2", "@X"}).Out, "Syntax error\n0.5\nMode Error\n");
+TEST(CliRunner, AFailedInputDoesNotSpoilTheNextOnes) {
+    // The next input starts from an empty field; a first operator still continues from ANS, and
+    // a CALC question is the calculator's text, not failed text.
+    EXPECT_EQ(RunInProcess({}, "5\n1/0\n2+2\n1/\n*3\n(\n\n@X\n7\n").Out,
+              "5\nInfinity error\n4\nSyntax error\n12\nSyntax error\nSyntax error\n"
+              "Mode Error\n7\n");
+    for (const std::string_view keep : {"--bcd", "--keep-failed-text"}) {
+        EXPECT_EQ(RunInProcess({keep}, "@CALC:2*R^2\n(\n\n3\n").Out,
+                  "0\nSyntax error\nSyntax error\n18\n");
+    }
+}
+
+TEST(CliRunner, KeepFailedTextReplaysTheWindow) {
+    EXPECT_EQ(RunInProcess({"--keep-failed-text", "1/", "2", "1/0", "", "+1"}).Out,
+              "Syntax error\n0.5\nInfinity error\nInfinity error\n1.5\n");
 }
 
 TEST(CliRunner, CalcModeQuestionsTakeTheTypedAnswers) {
@@ -92,6 +140,52 @@ TEST(CliRunner, Utf8InAndOut) {
     EXPECT_EQ(result.Out, "5\n10\n10°0′0″\n1°30′0″\n");
 }
 
+TEST(CliRunner, ALineBeyondTheFieldIsASyntaxError) {
+    constexpr auto capacity = static_cast<std::size_t>(TExpressionField::MaxLength);
+    // A typed command without effect fills the field exactly; three-byte characters fill it in
+    // fewer units than bytes.
+    const std::string fits = "@" + std::string(capacity - 1, 'X');
+    std::string wide = "@";
+    for (std::size_t i = 1; i < capacity; ++i) {
+        wide += "あ";
+    }
+    const std::string input = fits + "\n" + fits + "X\n" + wide + "\n" + wide + "あ\n" +
+                              std::string(5'000'000, '1') + "\n2+3\n";
+    EXPECT_EQ(RunInProcess({}, input).Out, "0\nSyntax error\n0\nSyntax error\nSyntax error\n5\n");
+    const std::string argument(capacity + 1, '1');
+    EXPECT_EQ(RunInProcess({argument, "2"}).Out, "Syntax error\n2\n");
+}
+
+TEST(CliRunner, AByteOrderMarkStartsOnlyTheInput) {
+    // The last line needs no line end.
+    EXPECT_EQ(RunInProcess({}, "\xEF\xBB\xBF"
+                               "1+1\r\n\xEF\xBB\xBF"
+                               "2\n3")
+                  .Out,
+              "2\nSyntax error\n3\n");
+}
+
+TEST(CliRunner, ThePromptShowsControlCharactersVisibly) {
+    TCliOptions options;
+    options.IsInteractive = true;
+    options.IsKeepFailedText = true;
+    std::istringstream in("1+1\n\x1b]0;title\x07\t\x7f\xC2\x9B"
+                          "2J1+\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunCli(options, in, out, err), 0);
+    // The selected result in reverse video is the only escape sequence written.
+    EXPECT_EQ(out.str(), "2\n\x1b[7m1+1\x1b[0mSyntax error\n^[]0;title^G^I^?^[[2J1+\n");
+}
+
+TEST(CliRunner, UsageErrorsQuoteArgumentsVisibly) {
+    EXPECT_EQ(RunInProcess({"--angle", "\x1b[2J"}).Err,
+              "kalvio-cli: invalid value '^[[2J' for --angle (expected deg, rad or grad) "
+              "(see kalvio-cli --help)\n");
+    EXPECT_EQ(RunInProcess({"--\x1b]0;x\x07"}).Err,
+              "kalvio-cli: unknown option '--^[]0;x^G' (see kalvio-cli --help)\n");
+}
+
 TEST(CliRunner, UsageErrorsGiveStatusTwoAndOneLine) {
     for (const auto& arguments : std::vector<std::vector<std::string_view>>{
              {"--nope"}, {"--digits", "20"}, {"--angle", "x", "1"}, {"--settings"}}) {
@@ -111,19 +205,66 @@ TEST(CliRunner, HelpAndVersion) {
     EXPECT_EQ(version.Out, "kalvio-cli " KALVIO_TEST_VERSION "\n");
 }
 
+TEST(CliRunner, HelpAndVersionReportAFailedWrite) {
+    TFailingBuffer full(ENOSPC);
+    for (const std::string_view option : {"--help", "--version"}) {
+        std::istringstream in;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(CliMain({option}, in, out, err, false, false), 1) << option;
+        EXPECT_EQ(err.str(), "kalvio-cli: cannot write standard output: No space left on device\n");
+    }
+}
+
 TEST_F(CliSettingsFile, StateSurvivesBetweenRuns) {
-    EXPECT_EQ(RunInProcess({"--settings", Path, "--bcd", "A = 1/3", "@FIX2", "M = 7"}).Out,
-              "0.3333333333\n0.33\n7.00\n");
+    EXPECT_EQ(RunInProcess({"--settings", Path, "@RAD", "A = 1/3", "@FIX2", "M = 7"}).Out,
+              "0\n0.3333333333\n0.33\n7.00\n");
     ASSERT_TRUE(std::filesystem::exists(Path));
-    // Decimal mode, the variable, the memory and the display mode with its digits come back.
-    EXPECT_EQ(RunInProcess({"--settings", Path, "A*3", "M", "@NORM"}).Out, "1.00\n7.00\n7\n");
+    // The angle unit, the variable, the memory and the display mode with its digits come back.
+    EXPECT_EQ(RunInProcess({"--settings", Path, "A*3", "M", "@NORM", "sin(π/6)"}).Out,
+              "1.00\n7.00\n7\n0.5\n");
+}
+
+TEST_F(CliSettingsFile, OptionsApplyToThisRunOnly) {
+    const std::vector<std::string_view> options = {"--settings",   Path, "--bcd",   "--digits", "4",
+                                                   "--bcd-digits", "5",  "--angle", "rad"};
+    auto arguments = options;
+    arguments.push_back("2/3");
+    EXPECT_EQ(RunInProcess(arguments).Out, "0.66667\n");
+    EXPECT_EQ(RunInProcess({"--settings", Path, "2/3", "sin 30"}).Out, "0.6666666667\n0.5\n");
+    // What a typed command changes is saved, whatever the options said.
+    arguments = options;
+    arguments.push_back("@GRAD");
+    RunInProcess(arguments);
+    EXPECT_EQ(RunInProcess({"--settings", Path, "cos 200", "1/3"}).Out, "-1\n0.3333333333\n");
+}
+
+TEST_F(CliSettingsFile, ReadAndWriteFailuresAreReportedAndTheSettingsStillSaved) {
+    TFailingBuffer full(ENOSPC);
+    TFailingBuffer directory(EISDIR);
+    {
+        std::istringstream in;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(CliMain({"--settings", Path, "A = 5"}, in, out, err, false, false), 1);
+        EXPECT_EQ(err.str(), "kalvio-cli: cannot write standard output: No space left on device\n");
+    }
+    {
+        std::istream in(&directory);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(CliMain({"--settings", Path, "--keep-failed-text"}, in, out, err, false, false),
+                  1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(err.str(), "kalvio-cli: cannot read standard input: Is a directory\n");
+    }
+    EXPECT_EQ(RunInProcess({"--settings", Path, "A"}).Out, "5\n");
 }
 
 TEST_F(CliSettingsFile, TheStoredHistoryLimitHolds) {
     { std::ofstream(Path, std::ios::binary) << "[Expression]\r\nHistory=1\r\nCount=2\r\n"; }
     EXPECT_EQ(RunInProcess({"--settings", Path, "1", "2", "3"}).Status, 0);
-    std::ifstream file(Path, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(file), {});
+    const std::string text = ReadFile(Path);
     EXPECT_NE(text.find("RecordCount=2"), std::string::npos);
     EXPECT_NE(text.find("Expression=3"), std::string::npos);
     EXPECT_EQ(text.find("Expression=1"), std::string::npos);
@@ -131,13 +272,9 @@ TEST_F(CliSettingsFile, TheStoredHistoryLimitHolds) {
 
 TEST_F(CliSettingsFile, WithoutTheOptionNothingIsReadOrWritten) {
     RunInProcess({"--settings", Path, "--digits", "3", "A = 2"});
-    const std::string before = [&] {
-        std::ifstream file(Path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }();
+    const std::string before = ReadFile(Path);
     EXPECT_EQ(RunInProcess({"1/3", "A"}).Out, "0.3333333333\nSyntax error\n");
-    std::ifstream file(Path, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), before);
+    EXPECT_EQ(ReadFile(Path), before);
 }
 
 TEST_F(CliSettingsFile, AnUnwritableSettingsFileFailsWithStatusOne) {

@@ -62,6 +62,7 @@ TExpressionEdit::TExpressionEdit(QWidget* parent) : QLineEdit(parent) {
     setFont(UiFont(DesignFontSize));
     // Dropped text would bypass the key handler.
     setAcceptDrops(false);
+    setMaxLength(MaxLength);
 }
 
 std::u16string TExpressionEdit::Text() const {

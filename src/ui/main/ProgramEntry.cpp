@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -41,6 +43,32 @@ void DescribeOptions(QCommandLineParser& parser) {
                       QStringLiteral("FILE")});
 }
 
+// Writes the answer to --help or --version; a failed write (a full disk, a closed output) is
+// reported with status 1 rather than lost.
+int WriteAnswer(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    errno = 0;
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0) {
+        return 0;
+    }
+    std::fprintf(stderr, "kalvio: cannot write standard output: %s\n",
+                 errno != 0 ? std::strerror(errno) : "input/output error");
+    return 1;
+}
+
+// The status after answering --help or --version; nothing when neither was asked for.
+std::optional<int> AnswerHelpOrVersion(const QCommandLineParser& parser) {
+    if (parser.isSet(QStringLiteral("help"))) {
+        return WriteAnswer(parser.helpText());
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        return WriteAnswer(QCoreApplication::applicationName() + u' ' +
+                           QCoreApplication::applicationVersion() + u'\n');
+    }
+    return std::nullopt;
+}
+
 // --help and --version are answered before Qt connects to a display, so they work without one
 // (over ssh, in a package check). Qt's own options are unknown here; those go the full way.
 std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
@@ -50,20 +78,12 @@ std::optional<int> AnswerWithoutDisplay(int argc, char* argv[]) {
     }
     QCommandLineParser parser;
     DescribeOptions(parser);
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(arguments) ||
+        !(parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version")))) {
         return std::nullopt;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        const QCoreApplication application(argc, argv); // names the program in the usage line
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    return std::nullopt;
+    const QCoreApplication application(argc, argv); // names the program in the usage line
+    return AnswerHelpOrVersion(parser);
 }
 
 } // namespace
@@ -84,11 +104,8 @@ int RunProgram(int argc, char* argv[], const std::function<void(TMainForm&)>& on
         std::fprintf(stderr, "kalvio: %s\n", qPrintable(parser.errorText()));
         return UsageError;
     }
-    if (parser.isSet(QStringLiteral("help"))) {
-        parser.showHelp(0);
-    }
-    if (parser.isSet(QStringLiteral("version"))) {
-        parser.showVersion();
+    if (const std::optional<int> status = AnswerHelpOrVersion(parser)) {
+        return *status;
     }
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "kalvio: unexpected argument %s\n",
