@@ -48,6 +48,8 @@ foreach(size IN LISTS icon_sizes)
           RENAME ${KALVIO_APP_ID}.png)
 endforeach()
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packaging_dir}/completions/kalvio-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalvio)

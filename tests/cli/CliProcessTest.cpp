@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <string>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
+#include <utmp.h>
+#include <vector>
 
 namespace {
 
@@ -36,6 +41,53 @@ TProcessResult RunProgram(const std::string& arguments, const std::string& input
     return result;
 }
 
+// Runs the program on a pseudo-terminal that does not echo, types `input` and then the end of
+// input, and returns what the program wrote to the terminal.
+std::string RunOnTerminal(std::vector<std::string> arguments, const std::string& input) {
+    int master = -1;
+    int slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return {};
+    }
+    // Echo goes off before the program starts, so that only its own output comes back.
+    termios settings{};
+    tcgetattr(slave, &settings);
+    settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    tcsetattr(slave, TCSANOW, &settings);
+    arguments.insert(arguments.begin(), KALVIO_CLI_PATH);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(master);
+        login_tty(slave);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(slave);
+    const std::string typed = input + static_cast<char>(settings.c_cc[VEOF]);
+    EXPECT_EQ(write(master, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    std::string output;
+    pollfd readable{master, POLLIN, 0};
+    char buffer[4096];
+    while (poll(&readable, 1, 10'000) > 0) {
+        const ssize_t count = read(master, buffer, sizeof buffer);
+        if (count <= 0) {
+            break; // the program has ended and closed the terminal
+        }
+        output.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(master);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return output;
+}
+
 TEST(CliProcess, AnswersArgumentsAndStandardInput) {
     const TProcessResult arguments = RunProgram("'2+3*4' '*2' -- -5");
     EXPECT_EQ(arguments.Status, 0);
@@ -61,6 +113,29 @@ TEST(CliProcess, SettingsRoundTrip) {
     EXPECT_EQ(RunProgram(option + " @RAD 'W = 2'").Status, 0);
     EXPECT_EQ(RunProgram(option + " 'W*π/W' 'cos ANS'").Out, "3.141592654\n-1\n");
     std::filesystem::remove_all(settings.parent_path());
+}
+
+TEST(CliProcess, ReadAndWriteFailuresExitWithOne) {
+    const std::string program = std::string("'") + KALVIO_CLI_PATH + "'";
+    for (const std::string& command :
+         {program + " 1+1 > /dev/full", program + " --help > /dev/full", program + " < /"}) {
+        const int raw = std::system((command + " 2> /dev/null").c_str());
+        EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << command;
+    }
+}
+
+TEST(CliProcess, ThePromptOnATerminalShowsControlCharactersVisibly) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("kalvio-cli-terminal-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path settings = folder / "Kalvio.ini";
+    // A stored expression that would retitle the terminal and clear it.
+    std::ofstream(settings, std::ios::binary)
+        << "[Expression]\r\nHistory=1\r\nText=1+\x1b]0;owned\x07\x1b[2J\r\n";
+    const std::string output =
+        RunOnTerminal({"--keep-failed-text", "--settings", settings.string()}, "\x1b[31m\n");
+    EXPECT_EQ(output, "1+^[]0;owned^G^[[2JSyntax error\r\n1+^[]0;owned^G^[[2J^[[31m\r\n");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
