@@ -2,10 +2,17 @@
 # Peak memory of kalvio-cli on one very long input line (50 MB of digits by default), which it
 # must answer with "Syntax error" in bounded memory: the target is a peak below 64 MB.
 # Usage: bench/cli_memory.sh [path to kalvio-cli] [line length in MB]
-# Needs GNU time (apt-get install time).
+# Installs GNU time when it is missing; without a path, builds kalvio-cli with the default preset.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-cli=${1:-"$(dirname "$0")/../build/kalvio-cli"}
+./scripts/install-deps.sh time
+cli=${1:-}
+if [ -z "$cli" ]; then
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$(nproc)" --target kalvio-cli >/dev/null
+    cli=build/kalvio-cli
+fi
 megabytes=${2:-50}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,6 +1,7 @@
 #include "cli/CliRunner.h"
 
 #include "calculator/CalculatorSession.h"
+#include "cli/InputDriver.h"
 #include "cli/LineReader.h"
 #include "cli/VisibleText.h"
 #include "engine/Utf8Text.h"
@@ -19,12 +20,16 @@ constexpr std::size_t OutputChunkSize = 1 << 16;
 // No UTF-8 character takes more than three bytes per UTF-16 unit, so a line of more bytes than
 // this cannot fit into the field.
 constexpr std::size_t LineByteLimit = 3 * static_cast<std::size_t>(TExpressionField::MaxLength);
-// What the calculator shows for a text it cannot read.
-constexpr std::u16string_view SyntaxErrorWord = u"Syntax error";
 
 // Why the last read or write failed.
 std::string ErrnoText() {
     return errno != 0 ? std::strerror(errno) : "input/output error";
+}
+
+// Always false, for the caller to return.
+bool ReportWriteFailure(std::ostream& err) {
+    err << "kalvio-cli: cannot write standard output: " << ErrnoText() << '\n';
+    return false;
 }
 
 // The field as a prompt: its selected part (a finished result) in reverse video.
@@ -40,104 +45,6 @@ std::string Prompt(const TMemoryExpressionField& field) {
     prompt += VisibleText(view.substr(start + length));
     return prompt;
 }
-
-// The settings the options can set, as the calculator holds them.
-struct TOptionSettings {
-    bool IsBigDecimal;
-    TAngleType AngleMode;
-    int SignificantDigits;
-    int BcdSignificantDigits;
-
-    static TOptionSettings Of(const TCalculator& calculator) {
-        return {calculator.IsBigDecimal(), calculator.AngleMode(), calculator.SignificantDigits(),
-                calculator.BcdSignificantDigits()};
-    }
-};
-
-void ApplyOptions(const TCliOptions& options, TCalculator& calculator) {
-    if (options.IsBigDecimal && !calculator.IsBigDecimal()) {
-        calculator.BigDecimalActionExecute();
-    }
-    if (options.AngleMode) {
-        calculator.AngleActionExecute(*options.AngleMode);
-    }
-    if (options.SignificantDigits) {
-        calculator.SetSignificantDigits(*options.SignificantDigits);
-    }
-    if (options.BcdSignificantDigits) {
-        calculator.SetBcdSignificantDigits(*options.BcdSignificantDigits);
-    }
-}
-
-// Options apply to one run: before the settings are saved, every setting goes back to what the
-// settings file gave unless an input changed it (a typed "@RAD"), which is saved as the window
-// would save it.
-class TRunOnlySettings {
-public:
-    explicit TRunOnlySettings(const TCalculator& calculator)
-        : FStored(TOptionSettings::Of(calculator)) {}
-
-    void NoteInput(const TOptionSettings& before, const TOptionSettings& after) {
-        FIsBigDecimalTyped |= before.IsBigDecimal != after.IsBigDecimal;
-        FIsAngleModeTyped |= before.AngleMode != after.AngleMode;
-        FIsSignificantDigitsTyped |= before.SignificantDigits != after.SignificantDigits;
-        FIsBcdSignificantDigitsTyped |= before.BcdSignificantDigits != after.BcdSignificantDigits;
-    }
-
-    void Restore(TCalculator& calculator) const {
-        if (!FIsBigDecimalTyped && calculator.IsBigDecimal() != FStored.IsBigDecimal) {
-            calculator.BigDecimalActionExecute();
-        }
-        if (!FIsAngleModeTyped) {
-            calculator.AngleActionExecute(FStored.AngleMode);
-        }
-        if (!FIsSignificantDigitsTyped) {
-            calculator.SetSignificantDigits(FStored.SignificantDigits);
-        }
-        if (!FIsBcdSignificantDigitsTyped) {
-            calculator.SetBcdSignificantDigits(FStored.BcdSignificantDigits);
-        }
-    }
-
-private:
-    TOptionSettings FStored;
-    bool FIsBigDecimalTyped = false;
-    bool FIsAngleModeTyped = false;
-    bool FIsSignificantDigitsTyped = false;
-    bool FIsBcdSignificantDigitsTyped = false;
-};
-
-// Types the inputs into the calculator one after another and answers each.
-class TInputDriver {
-public:
-    TInputDriver(const TCliOptions& options, TCalculatorSession& session)
-        : FOptions(options), FSession(session), FRunOnly(session.Calculator) {}
-
-    // `input` is UTF-8; a too long input is refused unread.
-    std::u16string Enter(std::string_view input, bool isTooLong) {
-        std::u16string text;
-        if (!isTooLong) {
-            text = Utf8ToUtf16(input);
-            isTooLong = text.size() > static_cast<std::size_t>(TExpressionField::MaxLength);
-        }
-        const TOptionSettings before = TOptionSettings::Of(FSession.Calculator);
-        std::u16string answer = isTooLong ? std::u16string(SyntaxErrorWord) : FSession.Enter(text);
-        FRunOnly.NoteInput(before, TOptionSettings::Of(FSession.Calculator));
-        const bool isFailed = isTooLong || FSession.Display.Viewer().IsError();
-        // A CALC question or expression in the field is the calculator's, never failed text.
-        if (isFailed && !FOptions.IsKeepFailedText && !FSession.Calculator.IsVarCalcMode()) {
-            FSession.Field.SetText({});
-        }
-        return answer;
-    }
-
-    const TRunOnlySettings& RunOnlySettings() const { return FRunOnly; }
-
-private:
-    const TCliOptions& FOptions;
-    TCalculatorSession& FSession;
-    TRunOnlySettings FRunOnly;
-};
 
 // Collects the answers and writes them in large pieces, or line by line for a terminal. Every
 // write reports whether the output still works; errno then tells why it failed.
@@ -172,10 +79,7 @@ private:
 // Answers every input; false after a read or write failure, which it reports on `err`.
 bool RunInputs(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                TCalculatorSession& session, TInputDriver& driver) {
-    const auto writeFailed = [&err] {
-        err << "kalvio-cli: cannot write standard output: " << ErrnoText() << '\n';
-        return false;
-    };
+    const auto writeFailed = [&err] { return ReportWriteFailure(err); };
     TAnswerWriter writer(out, options.IsLineFlushed || options.IsInteractive);
     if (!options.Expressions.empty()) {
         for (const std::string& expression : options.Expressions) {
@@ -238,11 +142,7 @@ bool SaveSettings(const TCliOptions& options, TCalculatorSession& session, std::
 int Answer(std::string_view text, std::ostream& out, std::ostream& err) {
     errno = 0;
     out << text << std::flush;
-    if (!out) {
-        err << "kalvio-cli: cannot write standard output: " << ErrnoText() << '\n';
-        return 1;
-    }
-    return 0;
+    return out || ReportWriteFailure(err) ? 0 : 1;
 }
 
 } // namespace
@@ -255,10 +155,9 @@ int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std:
         return 1;
     }
     TInputDriver driver(options, session);
-    ApplyOptions(options, session.Calculator);
     int status = RunInputs(options, in, out, err, session, driver) ? 0 : 1;
     if (options.SettingsFile) {
-        driver.RunOnlySettings().Restore(session.Calculator);
+        driver.RestoreStoredSettings();
         if (!SaveSettings(options, session, err)) {
             status = 1;
         }

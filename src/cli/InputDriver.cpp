@@ -1,0 +1,33 @@
+#include "cli/InputDriver.h"
+
+#include "engine/Utf8Text.h"
+
+namespace kalvio {
+namespace {
+
+// What the calculator shows for a text it cannot read.
+constexpr std::u16string_view SyntaxErrorWord = u"Syntax error";
+
+} // namespace
+
+TInputDriver::TInputDriver(const TCliOptions& options, TCalculatorSession& session)
+    : FOptions(options), FSession(session), FRunOnly(session.Calculator, options) {}
+
+std::u16string TInputDriver::Enter(std::string_view input, bool isTooLong) {
+    std::u16string text;
+    if (!isTooLong) {
+        text = Utf8ToUtf16(input);
+        isTooLong = text.size() > static_cast<std::size_t>(TExpressionField::MaxLength);
+    }
+    const TOptionSettings before = TOptionSettings::Of(FSession.Calculator);
+    std::u16string answer = isTooLong ? std::u16string(SyntaxErrorWord) : FSession.Enter(text);
+    FRunOnly.NoteInput(before, TOptionSettings::Of(FSession.Calculator));
+    const bool isFailed = isTooLong || FSession.Display.Viewer().IsError();
+    // A CALC question or expression in the field is the calculator's, never failed text.
+    if (isFailed && !FOptions.IsKeepFailedText && !FSession.Calculator.IsVarCalcMode()) {
+        FSession.Field.SetText({});
+    }
+    return answer;
+}
+
+} // namespace kalvio
