@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -122,6 +123,30 @@ TEST(CliProcess, ReadAndWriteFailuresExitWithOne) {
         const int raw = std::system((command + " 2> /dev/null").c_str());
         EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << command;
     }
+}
+
+TEST(CliProcess, AClosedPipeIsAWriteFailureAndTheSettingsAreStillSaved) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kalvio-cli-pipe-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string settings = (folder / "Kalvio.ini").string();
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]); // the reader is gone before the first answer
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        execl(KALVIO_CLI_PATH, KALVIO_CLI_PATH, "--settings", settings.c_str(), "A = 5",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ends[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(RunProgram("--settings '" + settings + "' A").Out, "5\n");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(CliProcess, ThePromptOnATerminalShowsControlCharactersVisibly) {
