@@ -97,7 +97,12 @@ bool RunInputs(const TCliOptions& options, std::istream& in, std::ostream& out, 
         std::string_view line;
         const TLineReader::TStatus status = reader.Next(line);
         if (status == TLineReader::lsReadFailed) {
-            err << "kalvio-cli: cannot read standard input: " << ErrnoText() << '\n';
+            const std::string reason = ErrnoText();
+            // The answers so far still go out.
+            if (!writer.Flush()) {
+                ReportWriteFailure(err);
+            }
+            err << "kalvio-cli: cannot read standard input: " << reason << '\n';
             return false;
         }
         if (status == TLineReader::lsEnd) {

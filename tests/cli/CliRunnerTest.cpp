@@ -11,6 +11,7 @@
 #include <streambuf>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace kalvio {
@@ -35,11 +36,12 @@ std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-// A device that fails every read and write, as a directory on standard input or a full disk on
-// standard output does.
+// A device that fails every write, and every read after giving `readable`, as a directory on
+// standard input, a broken disk or a full one on standard output do.
 class TFailingBuffer : public std::streambuf {
 public:
-    explicit TFailingBuffer(int error) : FError(error) {}
+    explicit TFailingBuffer(int error, std::string readable = {})
+        : FError(error), FReadable(std::move(readable)) {}
 
 protected:
     int_type overflow(int_type) override {
@@ -51,6 +53,10 @@ protected:
         return 0;
     }
     int_type underflow() override {
+        if (!FReadable.empty() && eback() == nullptr) {
+            setg(FReadable.data(), FReadable.data(), FReadable.data() + FReadable.size());
+            return traits_type::to_int_type(*gptr());
+        }
         const std::runtime_error failure("read failed");
         errno = FError;
         throw failure;
@@ -58,6 +64,7 @@ protected:
 
 private:
     int FError;
+    std::string FReadable;
 };
 
 // A settings file in a fresh folder, removed afterwards.
@@ -241,7 +248,7 @@ TEST_F(CliSettingsFile, OptionsApplyToThisRunOnly) {
 
 TEST_F(CliSettingsFile, ReadAndWriteFailuresAreReportedAndTheSettingsStillSaved) {
     TFailingBuffer full(ENOSPC);
-    TFailingBuffer directory(EISDIR);
+    TFailingBuffer brokenDisk(EIO, "B = 6\n");
     {
         std::istringstream in;
         std::ostream out(&full);
@@ -250,15 +257,15 @@ TEST_F(CliSettingsFile, ReadAndWriteFailuresAreReportedAndTheSettingsStillSaved)
         EXPECT_EQ(err.str(), "kalvio-cli: cannot write standard output: No space left on device\n");
     }
     {
-        std::istream in(&directory);
+        // The lines read before the failure are answered.
+        std::istream in(&brokenDisk);
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(CliMain({"--settings", Path, "--keep-failed-text"}, in, out, err, false, false),
-                  1);
-        EXPECT_EQ(out.str(), "");
-        EXPECT_EQ(err.str(), "kalvio-cli: cannot read standard input: Is a directory\n");
+        EXPECT_EQ(CliMain({"--settings", Path}, in, out, err, false, false), 1);
+        EXPECT_EQ(out.str(), "6\n");
+        EXPECT_EQ(err.str(), "kalvio-cli: cannot read standard input: Input/output error\n");
     }
-    EXPECT_EQ(RunInProcess({"--settings", Path, "A"}).Out, "5\n");
+    EXPECT_EQ(RunInProcess({"--settings", Path, "A*B"}).Out, "30\n");
 }
 
 TEST_F(CliSettingsFile, TheStoredHistoryLimitHolds) {
