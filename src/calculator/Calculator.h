@@ -180,7 +180,13 @@ private:
     bool EvaluateExpression(const std::u16string& Text, bool AddHistory);
     void EvaluateDouble(const TExpressionKeyList& KeyList, bool AddHistory);
     void EvaluateBcd(const TExpressionKeyList& KeyList, bool AddHistory);
-    void Redisplay(const TExpressionHistory* Entry);
+    // How the newest history entry is shown again: its text only, its recorded value, or its
+    // text evaluated again (after an angle change).
+    enum TShowEntry : std::uint8_t { seTextOnly, seRecordedValue, seEvaluatedAgain };
+    void ShowNewestEntry(TShowEntry How);
+    void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
+    bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
+    void ShowRestoredResult();
     // What follows a successful evaluation: registers, display, GT, history. The evaluator state's
     // Ans is the answer the evaluator saw (its LastValue).
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TDualValue& Result,
@@ -190,7 +196,8 @@ private:
                           const TExpressionKeyList& KeyList) const;
     TCalculatorRegisters TakeEvaluatorState(const TCalculatorExpression& Evaluator) const;
     TCalculatorRegisters TakeEvaluatorState(const TBcdCalculatorExpression& Evaluator) const;
-    void AddHistoryEntry(const TCalculatorRegisters& EvaluatorState, const TDualValue& Value);
+    void AddHistoryEntry(const TCalculatorRegisters& Loaded,
+                         const TCalculatorRegisters& EvaluatorState, const TDualValue& Value);
 
     bool ApplyTypedCommand(const TTypedCommand& Command);
     void RecallHistoryByKey(int Index);
@@ -223,9 +230,6 @@ private:
     bool FIsBigDecimal = false;
     TAngleType FAngleMode = atDeg;
     bool FVarSubstituting = false;
-    // Set while a shown expression is evaluated again only to redisplay it (a display-mode change,
-    // the start-up recalculation): an assignment then shows its value but stores nothing again.
-    bool FIsRedisplay = false;
     bool FIsRealTimeCalc = false;
     bool FIsPushShiftBtn = false;
 

@@ -233,7 +233,7 @@ double WideIntegerQuotient(double dividend, double divisor) {
 }
 
 // DIV and MOD on the operands truncated toward zero. The result is the true integer result (a
-// quotient beyond 2^53 rounded to the nearest double); a zero divisor and -2^63 / -1 throw.
+// quotient beyond 2^53 rounded to the nearest double); a zero divisor throws.
 double IntegerDivision(double a, double b, bool remainder) {
     const double x = std::trunc(a);
     const double y = std::trunc(b);
@@ -243,8 +243,9 @@ double IntegerDivision(double a, double b, bool remainder) {
     if (FitsInt64(x) && FitsInt64(y)) {
         const auto i = static_cast<std::int64_t>(x);
         const auto j = static_cast<std::int64_t>(y);
-        if (i == std::numeric_limits<std::int64_t>::min() && j == -1) {
-            throw EIntegerDivisionError("Integer division overflow");
+        if (j == -1) {
+            // -2^63 / -1 would overflow the machine integer; its true quotient is 2^63.
+            return remainder ? 0 : -x + 0.0;
         }
         return static_cast<double>(remainder ? i % j : i / j);
     }
@@ -257,9 +258,16 @@ double IntegerDivision(double a, double b, bool remainder) {
     return WideIntegerQuotient(x, y);
 }
 
+// Rounds half away from zero to a multiple of 10^b. A place below the double's range keeps the
+// value as it is; one above it rounds every value to 0.
 double RoundOff(double a, double b) {
     const double f = Power(10, std::trunc(b));
-    return a < 0 ? std::trunc(a / f - 0.5) * f : std::trunc(a / f + 0.5) * f;
+    const double scaled = a / f;
+    if (!std::isfinite(scaled)) {
+        return a;
+    }
+    const double rounded = std::trunc(a < 0 ? scaled - 0.5 : scaled + 0.5);
+    return rounded == 0 ? 0 : rounded * f;
 }
 
 bool IsDmsDigitKey(TExpressionKey key) {

@@ -55,6 +55,7 @@ public:
 
 private:
     bool ConvertKeys();
+    bool IsExponentMark(std::size_t index) const;
     void AddKey(TExpressionKey key);
     bool ReadWord();
     void ReadHexDigits();

@@ -101,6 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{u"ROUNDOFF(1234.5,2)", 1200}, TValueCase{u"ROUNDOFF(1234.5,2.9)", 1200},
         // The digit count is not cut to eight bits (256 would read as 0).
         TValueCase{u"ROUNDOFF(123456,256)", 0}, TValueCase{u"ROUNDOFF(1,-1)", 1},
+        // A place beyond the double range keeps the value or rounds it to 0.
+        TValueCase{u"ROUNDOFF(1,-400)", 1}, TValueCase{u"ROUNDOFF(5,400)", 0},
+        TValueCase{u"ROUNDOFF(-5,400)", 0}, TValueCase{u"ROUNDOFF(1E300,-400)", 1E300},
+        TValueCase{u"ROUNDOFF(0,-400)", 0}, TValueCase{u"ROUNDOFF(-0.4,0)", 0},
         TValueCase{u"HEX(FF)", 255}, TValueCase{u"HEX(1F)+1", 32}, TValueCase{u"HEX(FFFFFFFF)", -1},
         TValueCase{u"HEX(80000000)", -2147483648.0}, TValueCase{u"HEX(00000000FF)", 255},
         TValueCase{u"HEX FF", 255}, TValueCase{u"2HEX(A)", 20}, TValueCase{u"BIN(1011)", 11},
@@ -119,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{u"-1E20 MOD 7", -2}, TValueCase{u"1E20 DIV 1E20", 1},
         TValueCase{u"5 DIV 1E20", 0}, TValueCase{u"5 MOD 1E20", 5},
         TValueCase{u"9223372036854775807 DIV -1", -9223372036854775808.0},
+        TValueCase{u"-9223372036854775808 DIV -1", 9223372036854775808.0},
+        TValueCase{u"-9223372036854775808 MOD -1", 0}, TValueCase{u"0 DIV -1", 0},
         TValueCase{u"1E300 DIV 1E300", 1}));
 
 struct TErrorCase {
@@ -175,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TErrorCase{u"cos 2E10", enNanError}, TErrorCase{u"arcsin 2", enNanError},
                       TErrorCase{u"arccos 2", enNanError}, TErrorCase{u"arccosh 0.5", enNanError},
                       TErrorCase{u"arctanh 2", enNanError}, TErrorCase{u"ln -1", enNanError},
-                      TErrorCase{u"\u221A-1", enNanError}, TErrorCase{u"LOGXY(1,1)", enNanError},
-                      TErrorCase{u"ROUNDOFF(1,-400)", enNanError}));
+                      TErrorCase{u"\u221A-1", enNanError}, TErrorCase{u"LOGXY(1,1)", enNanError}));
 
 INSTANTIATE_TEST_SUITE_P(
     Infinity, ExpressionError,
@@ -229,9 +234,7 @@ TEST(Expression, KeepsCallersListAndCanRunAgain) {
 }
 
 TEST(Expression, IntegerDivisionWithoutResultIsNotAnExpressionError) {
-    for (std::u16string_view text :
-         {u"7 DIV 0", u"7 MOD 0", u"5 MOD 0.5", u"1E20 DIV 0.9", u"-9223372036854775808 DIV -1",
-          u"-9223372036854775808 MOD -1"}) {
+    for (std::u16string_view text : {u"7 DIV 0", u"7 MOD 0", u"5 MOD 0.5", u"1E20 DIV 0.9"}) {
         EXPECT_THROW(Evaluate(text), EIntegerDivisionError) << Narrow(text);
     }
 }
