@@ -282,11 +282,9 @@ TCalculator::TAssignOutcome TCalculator::AssignVariableOutcome(bool AddHistory, 
         MarkCalculated();
         return aoRefused;
     }
-    if (name.empty()) {
+    // Nothing to store is no assignment either ("5+3=", "Q=").
+    if (name.empty() || right.empty()) {
         return aoRefused;
-    }
-    if (right.empty()) {
-        return aoNothingToStore;
     }
     if (TExpressionTextConvert check(FVariableDictionary); !check.Convert(right)) {
         ShowError(SyntaxErrorWord);
@@ -325,8 +323,10 @@ TCalculator::TAssignOutcome TCalculator::AssignVariableOutcome(bool AddHistory, 
     return isCalculated ? aoStored : aoFailed;
 }
 
+// A name no expression could read back ("1+2", "A B", "2A", "SIN2") would store a variable
+// nobody can use.
 bool TCalculator::IsRefusedVariableName(const std::u16string& Name) const {
-    if (FindKeyword(Name) || Name == u"DIV" || Name == u"MOD") {
+    if (!IsVariableName(Name)) {
         return true;
     }
     return FVariableDictionary.ContainsKey(Name) &&

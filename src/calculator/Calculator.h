@@ -45,8 +45,8 @@ public:
     // Calculation flow. Calculate is Enter: false when the text was refused or its evaluation
     // failed (the error word is then on show).
     bool Calculate(bool AddHistory);
-    // The field holds NAME = expression; false when the name is refused, the name is empty or
-    // the right side does not convert.
+    // The field holds NAME = expression; false when the name is refused (no expression could
+    // read it back as one variable), or the right side is empty or does not convert.
     bool AssignVariable(bool AddHistory, bool IsOverwrite, const std::u16string& Comment);
     void MarkCalculated();
     void PlaceCaret(bool SelectAll, int Position);
@@ -172,7 +172,7 @@ public:
 
 private:
     // How an assignment ended, beyond what AssignVariable reports.
-    enum TAssignOutcome : std::uint8_t { aoRefused, aoNothingToStore, aoFailed, aoStored };
+    enum TAssignOutcome : std::uint8_t { aoRefused, aoFailed, aoStored };
 
     TAssignOutcome AssignVariableOutcome(bool AddHistory, bool IsOverwrite,
                                          const std::u16string& Comment);

@@ -153,6 +153,27 @@ std::optional<TExpressionKey> FindKeyword(std::u16string_view name) {
     return std::nullopt;
 }
 
+bool IsVariableName(std::u16string_view name) {
+    if (name.empty() || name.size() > TExpressionTextConvert::MaxTextLength) {
+        return false;
+    }
+    // Scanned as ReadWord scans a name in an expression.
+    TExpressionTextConvert reader;
+    reader.FExpressionText = NormalizeOperatorChars(ToHalfWidthUpper(name));
+    const std::u16string_view text(reader.FExpressionText);
+    std::size_t length = 0;
+    if (!IsLetter(reader.CodePointAt(0, length))) {
+        return false;
+    }
+    reader.ExpressionIndex = length;
+    reader.SkipLetters();
+    if (FindKeyword(text.substr(0, reader.ExpressionIndex))) {
+        return false;
+    }
+    reader.SkipNameCharacters();
+    return reader.ExpressionIndex == text.size() && text != u"DIV" && text != u"MOD";
+}
+
 bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
     FKeyList.clear();
     FCalcModeVariableList.clear();

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace kalvio {
 namespace {
@@ -168,6 +169,26 @@ TEST_F(Startup, ARegisterWithoutADecimalFormStaysRefusedAfterARestart) {
     EXPECT_FALSE(next.Calculator.Registers().Ans.IsBcdValid);
     next.Calculator.BigDecimalActionExecute();
     EXPECT_EQ(next.Enter(u"ANS"), u"Error");
+}
+
+// A refused assignment writes nothing; a name stored by an earlier version that no expression
+// can read still loads, and the panel can delete it.
+TEST_F(Startup, RefusedNamesReachNoFileAndOldOnesCanBeDeleted) {
+    WriteSettings("[Variable]\r\nCount=2\r\n[Variable0]\r\nName=1+2\r\nValue=5\r\n"
+                  "[Variable1]\r\nName=A B\r\nValue=2\r\n");
+    Start(Session);
+    EXPECT_EQ(Calc.VariableDictionary().NameList(), (std::vector<std::u16string>{u"1+2", u"A B"}));
+    EXPECT_EQ(Enter(u"2A=5"), u"Syntax error");
+    Session.Field.SetText({});
+    EXPECT_EQ(Enter(u"A B=3"), u"Syntax error");
+    Calc.DeleteVariable(u"1+2");
+    Calc.SaveState();
+
+    TCalculatorSession next;
+    Start(next);
+    TVariableDictionary& variables = next.Calculator.VariableDictionary();
+    EXPECT_EQ(variables.NameList(), std::vector<std::u16string>{u"A B"});
+    EXPECT_EQ(variables.GetValueItems(variables.GetNumberItems(u"A B")), 2);
 }
 
 TEST_F(Startup, DigitCountsOutsideTheDialogLimitsAreBroughtIntoThem) {

@@ -74,8 +74,6 @@ TEST_F(TypedCommandExecution, TheNewestEntryShowsItsRecordedValueAndStoresNothin
         {{u"5", u"7", u"PREANS+1"}, u"@FIX2", u"6.00"},
         {{u"5", u"GTCOUNT"}, u"@FIX2", u"1.00"},
         {{u"X = 3", u"X = X*X"}, u"@SCI2", u"9.0E+000"},
-        {{u"A B = 2"}, u"@FIX2", u"2.00"},
-        {{u"2A = 5"}, u"@FIX2", u"5.00"},
     };
     for (const TCase& testCase : cases) {
         TCalculatorSession session;

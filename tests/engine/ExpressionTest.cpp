@@ -55,8 +55,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TValueCase{u"0.000001E-330+1", 1}, TValueCase{u"sin 30+1", 1.5},
                       TValueCase{u"sin(30)^2", 0}, TValueCase{u"2sin(30)", 0.9999999999999999},
                       TValueCase{u"LOGXY(2,8)", 3}, TValueCase{u"ROUNDOFF(3.14159,-2)", 3.14},
-                      TValueCase{u"1E-12", 0}, TValueCase{u"1E-13", 0}, TValueCase{u"2E-12", 2E-12},
-                      TValueCase{u"0.1+0.2-0.3", 0}));
+                      TValueCase{u"2E-12", 2E-12}));
+
+// A small number is a number; only the rounding residue of a cancelling sum and of a function at
+// its zeros is cleared.
+INSTANTIATE_TEST_SUITE_P(
+    SmallValues, ExpressionValue,
+    ::testing::Values(
+        TValueCase{u"6.62607015E-34", 6.62607015E-34},
+        TValueCase{u"6.62607015E-34*299792458/500E-9", 6.62607015E-34 * 299792458 / 500E-9},
+        TValueCase{u"1.602176634E-19", 1.602176634E-19}, TValueCase{u"1E-12", 1E-12},
+        TValueCase{u"1E-13", 1E-13}, TValueCase{u"-1E-300", -1E-300},
+        TValueCase{u"sqrt(2.5E-25)", 5E-13}, TValueCase{u"arctan 1E-15", 1E-15, atRad},
+        TValueCase{u"arcsin 1E-15", 1E-15, atRad}, TValueCase{u"sin 1E-20", 1E-20, atRad},
+        TValueCase{u"sinh 1E-10", 1E-10}, TValueCase{u"sinh 1E-15", 1E-15},
+        TValueCase{u"sinh -0.5", std::sinh(-0.5)}, TValueCase{u"tanh 1E-15", 1E-15},
+        TValueCase{u"0^1E-13", 0}, TValueCase{u"1E-13^2", 1E-13 * 1E-13},
+        TValueCase{u"1E-13^1E-13", std::exp(1E-13 * std::log(1E-13))},
+        TValueCase{u"1E-13+1E-13", 2E-13}, TValueCase{u"3E-13-1E-13", 3E-13 - 1E-13},
+        TValueCase{u"1E15+1-1E15", 1}, TValueCase{u"1E-20*1E20-1", 0},
+        // Residues
+        TValueCase{u"0.1+0.2-0.3", 0}, TValueCase{u"1-0.9-0.1", 0},
+        TValueCase{u"(0.1+0.2-0.3)*1E20", 0}, TValueCase{u"tan 180", 0},
+        TValueCase{u"tan \u03C0", 0, atRad}, TValueCase{u"cos 90", 0}, TValueCase{u"sin 180", 0}));
 
 INSTANTIATE_TEST_SUITE_P(Operators, ExpressionValue,
                          ::testing::Values(TValueCase{u"3!!", 720}, TValueCase{u"3!\u00B2", 36},
@@ -79,11 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TValueCase{u"arctan 1", 45}, TValueCase{u"arctan 1", 50, atGrad},
                       TValueCase{u"arctan 1", 0.7853981633974483, atRad},
                       TValueCase{u"sin 200", 0, atGrad}, TValueCase{u"sin \u03C0", 0, atRad},
-                      TValueCase{u"sin 1.9E8", std::sin(1.9E8), atRad},
-                      TValueCase{u"sinh 1E-15", 0}, TValueCase{u"tanh 1E-15", 0},
-                      TValueCase{u"cosh 0", 1}, TValueCase{u"sinh 1", std::sinh(1)},
-                      TValueCase{u"arccosh 1", 0}, TValueCase{u"arctanh 0.5", 0.5493061443340549},
-                      TValueCase{u"arcsinh 0", 0}, TValueCase{u"arcsinh 1E-10", 1E-10}));
+                      TValueCase{u"sin 1.9E8", std::sin(1.9E8), atRad}, TValueCase{u"cosh 0", 1},
+                      TValueCase{u"sinh 1", std::sinh(1)}, TValueCase{u"arccosh 1", 0},
+                      TValueCase{u"arctanh 0.5", 0.5493061443340549}, TValueCase{u"arcsinh 0", 0},
+                      TValueCase{u"arcsinh 1E-10", 1E-10}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ExpressionValue,
@@ -174,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Domain, ExpressionError,
     ::testing::Values(TErrorCase{u"0/0", enNanError}, TErrorCase{u"1/0*0", enNanError},
-                      TErrorCase{u"0^0", enNanError}, TErrorCase{u"1E-13^1E-13", enNanError},
+                      TErrorCase{u"0^0", enNanError}, TErrorCase{u"0^(1-1)", enNanError},
                       TErrorCase{u"(-8)^(1/3)", enNanError}, TErrorCase{u"(-1)!", enNanError},
                       TErrorCase{u"2.5!", enNanError}, TErrorCase{u"70!", enNanError},
                       TErrorCase{u"-3!", enNanError}, TErrorCase{u"sin 3E8", enNanError, -1, atRad},

@@ -223,6 +223,18 @@ TEST(ExpressionTextConvert, AVariableNamedENeverTakesANumbersExponent) {
     }
 }
 
+TEST(IsVariableName, OnlyNamesTheConversionReadsBackWhole) {
+    for (std::u16string_view name : {u"A", u"E", u"X_1", u"R2D2", u"SINX", u"mx", u"ＡＢ",
+                                     u"\u5909\u6570", u"\xD840\xDC0B", u"A.B", u"DIVIDE"}) {
+        EXPECT_TRUE(IsVariableName(name)) << std::string(name.begin(), name.end());
+    }
+    for (std::u16string_view name :
+         {u"", u"1+2", u"A B", u"2A", u"SIN2", u"SIN", u"PI2", u"M", u"DIV", u"mod", u"[Q]", u"A×B",
+          u"\u30C7\u30FC\u30BF", u"R(1)", u"A-", u"_A", u"\u00B0"}) {
+        EXPECT_FALSE(IsVariableName(name)) << std::string(name.begin(), name.end());
+    }
+}
+
 TEST(ExpressionTextConvert, ConverterCanBeReusedAfterFailure) {
     TExpressionTextConvert converter(Dictionary());
     EXPECT_FALSE(converter.Convert(u"1+2+Q"));
