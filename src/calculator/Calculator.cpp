@@ -73,6 +73,32 @@ std::u16string AngleCaption(TAngleType angle) {
     }
 }
 
+struct TAssignmentText {
+    std::u16string Name;
+    std::u16string Right; // empty when nothing follows the "="
+};
+
+// NAME = expression: the name without surrounding blanks, and the right side up to a second "="
+// without one blank after the "=".
+TAssignmentText SplitAssignment(std::u16string_view text) {
+    const std::size_t firstEquals = text.find(u'=');
+    TAssignmentText parts{Trim(text.substr(0, firstEquals)), {}};
+    if (firstEquals != std::u16string_view::npos) {
+        std::u16string_view right = text.substr(firstEquals + 1);
+        right = right.substr(0, right.find(u'='));
+        if (!right.empty() && right.front() == u' ') {
+            right.remove_prefix(1);
+        }
+        parts.Right = right;
+    }
+    return parts;
+}
+
+// The text an Enter evaluates: an assignment's right side, else the text itself.
+std::u16string EvaluatedText(const std::u16string& text) {
+    return text.find(u'=') == std::u16string::npos ? text : SplitAssignment(text).Right;
+}
+
 std::u16string IntegerText(int value) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
@@ -166,6 +192,7 @@ void TCalculator::EvaluateBcd(const TExpressionKeyList& KeyList, bool AddHistory
 
 void TCalculator::FinishEvaluation(const TExpressionKeyList& KeyList, const TDualValue& Result,
                                    const TCalculatorRegisters& EvaluatorState, bool AddHistory) {
+    const TCalculatorRegisters loaded = FRegisters;
     FRegisters.Ans = Result;
     if (!FVarCalcing) {
         FRegisters.PreAns = EvaluatorState.Ans;
@@ -186,7 +213,7 @@ void TCalculator::FinishEvaluation(const TExpressionKeyList& KeyList, const TDua
         }
     }
     if (AddHistory) {
-        AddHistoryEntry(EvaluatorState, Result);
+        AddHistoryEntry(loaded, EvaluatorState, Result);
         FEvents.HistoryChanged();
         FExpressionHistoryIndex = static_cast<int>(FExpressionHistorys.size()) - 1;
         if (!FExpressionHistorys.empty()) {
@@ -214,12 +241,19 @@ TCalculator::TakeEvaluatorState(const TBcdCalculatorExpression& Evaluator) const
     return ReadRegisters(Evaluator, FRegisters);
 }
 
-void TCalculator::AddHistoryEntry(const TCalculatorRegisters& EvaluatorState,
+void TCalculator::AddHistoryEntry(const TCalculatorRegisters& Loaded,
+                                  const TCalculatorRegisters& EvaluatorState,
                                   const TDualValue& Value) {
     TExpressionHistory entry;
     entry.ExpressionText = FField.Text();
+    // The text evaluated (an assignment's right side) with what it read, to evaluate it again in
+    // another angle unit.
+    entry.Evaluation = MakeRealTimeSnapshot(entry.ExpressionText, Loaded, FAngleMode, FIsBigDecimal,
+                                            FVariableDictionary);
     entry.Ans = EvaluatorState.Ans.Value;
     entry.BcdAns = EvaluatorState.Ans.BcdValue;
+    entry.PreAns = Loaded.PreAns.Value;
+    entry.BcdPreAns = Loaded.PreAns.BcdValue;
     entry.VarM = EvaluatorState.VarM.Value;
     entry.BcdVarM = EvaluatorState.VarM.BcdValue;
     entry.VarGT = EvaluatorState.VarGT.Value;
@@ -243,30 +277,14 @@ bool TCalculator::AssignVariable(bool AddHistory, bool IsOverwrite, const std::u
 
 TCalculator::TAssignOutcome TCalculator::AssignVariableOutcome(bool AddHistory, bool IsOverwrite,
                                                                const std::u16string& Comment) {
-    const std::u16string text = ToHalfWidthUpper(FField.Text());
-    const std::size_t firstEquals = text.find(u'=');
-    const std::u16string name = Trim(std::u16string_view(text).substr(0, firstEquals));
+    const auto [name, right] = SplitAssignment(ToHalfWidthUpper(FField.Text()));
     if (name != u"M" && IsRefusedVariableName(name)) {
         MarkCalculated();
         return aoRefused;
     }
-    if (name.empty()) {
+    // Nothing to store is no assignment either ("5+3=", "Q=").
+    if (name.empty() || right.empty()) {
         return aoRefused;
-    }
-    std::u16string right;
-    if (firstEquals != std::u16string::npos) {
-        right = text.substr(firstEquals + 1);
-        right = right.substr(0, right.find(u'='));
-    }
-    if (right.empty()) {
-        return aoNothingToStore;
-    }
-    if (right.front() == u' ') {
-        right.erase(0, 1);
-    }
-    if (FIsRedisplay) {
-        // Shown again, an assignment shows what it stored instead of computing and storing anew.
-        right = name;
     }
     if (TExpressionTextConvert check(FVariableDictionary); !check.Convert(right)) {
         ShowError(SyntaxErrorWord);
@@ -278,7 +296,7 @@ TCalculator::TAssignOutcome TCalculator::AssignVariableOutcome(bool AddHistory, 
     FVarSubstituting = true;
     SetFieldText(right);
     const bool isCalculated = Calculate(AddHistory);
-    if (isCalculated && !FIsRedisplay) {
+    if (isCalculated) {
         if (name == u"M") {
             SetMemory(FRegisters.Ans);
             Increment(FRegisters.VarMCount);
@@ -305,8 +323,10 @@ TCalculator::TAssignOutcome TCalculator::AssignVariableOutcome(bool AddHistory, 
     return isCalculated ? aoStored : aoFailed;
 }
 
+// A name no expression could read back ("1+2", "A B", "2A", "SIN2") would store a variable
+// nobody can use.
 bool TCalculator::IsRefusedVariableName(const std::u16string& Name) const {
-    if (FindKeyword(Name) || Name == u"DIV" || Name == u"MOD") {
+    if (!IsVariableName(Name)) {
         return true;
     }
     return FVariableDictionary.ContainsKey(Name) &&
@@ -461,13 +481,17 @@ void TCalculator::RefreshFunctionKeys() {
 
 bool TCalculator::ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar) {
     if (KeyChar != 0) {
-        if (FIsCalc) {
-            if (IsOperatorCharacter(KeyChar) && !FIsVarCalcMode) {
+        if (FIsCalc && !FIsVarCalcMode) {
+            if (IsOperatorCharacter(KeyChar)) {
                 SetFieldText(u"ANS");
                 PlaceCaret(false, 3);
+            } else if (!FDisplay.Viewer().IsError()) {
+                // A result on show is replaced, also when an action in between dropped the
+                // selection; after an error the text stays to be mended.
+                SetFieldText({});
             }
-            FIsCalc = false;
         }
+        FIsCalc = false;
         // After a CALC cycle has shown its result nothing can be typed until Enter or AC.
         return FIsVarCalcMode && !FVarCalcing && !FIsVarCalcModeSubstitute;
     }
@@ -572,10 +596,10 @@ bool TCalculator::ExecuteTypedCommand() {
         return false;
     }
     FIsCalc = false;
-    if (command.Kind == tcHistoryClear || command.Kind == tcVariableClear) {
-        ApplyDisplayMode(false);
-    } else if (!FIsVarCalcMode) {
-        ApplyDisplayMode(true);
+    if (!FIsVarCalcMode) {
+        const bool isAngle =
+            command.Kind == tcDeg || command.Kind == tcRad || command.Kind == tcGrad;
+        ShowNewestEntry(isAngle ? seEvaluatedAgain : seRecordedValue);
         UpdateAngleButton();
     }
     return true;
@@ -720,42 +744,61 @@ void TCalculator::ApplyDisplaySettings() {
 }
 
 void TCalculator::ApplyDisplayMode(bool Recalc) {
+    ShowNewestEntry(Recalc ? seRecordedValue : seTextOnly);
+}
+
+// Applies the display settings and puts the newest history entry back into the field; shown
+// again, it stores nothing.
+void TCalculator::ShowNewestEntry(TShowEntry How) {
     const TQuietField quiet(*this);
     ApplyDisplaySettings();
     UpdateResultModeButton();
-    if (FExpressionHistorys.empty()) {
+    if (FExpressionHistorys.empty() || FExpressionHistorys.back().ExpressionText.empty()) {
         SetFieldText({});
         ShowZero();
         return;
     }
-    SetFieldText(FExpressionHistorys.back().ExpressionText);
-    if (Recalc) {
-        Redisplay(&FExpressionHistorys.back());
-    }
-    if (FField.TextLength() == 0) {
-        ShowZero();
+    const TExpressionHistory& entry = FExpressionHistorys.back();
+    SetFieldText(entry.ExpressionText);
+    if (How != seTextOnly) {
+        ShowEntryAgain(entry, How == seEvaluatedAgain);
     }
 }
 
-// Shows the field's expression again, for a display-mode change or at start, without storing
-// anything: the registers are put back afterwards and an assignment does not store again. With
-// an entry, the expression sees the registers it was first evaluated with.
-void TCalculator::Redisplay(const TExpressionHistory* Entry) {
-    struct TRestoreOnExit {
-        TCalculator& Calculator;
-        TCalculatorRegisters Kept;
-        ~TRestoreOnExit() {
-            Calculator.FRegisters = Kept;
-            Calculator.FIsRedisplay = false;
-        }
-    } restore{*this, FRegisters};
-    if (Entry != nullptr) {
-        FRegisters.Ans = TDualValue::FromStored(Entry->Ans, Entry->BcdAns);
-        FRegisters.VarM = TDualValue::FromStored(Entry->VarM, Entry->BcdVarM);
-        FRegisters.VarGT = TDualValue::FromStored(Entry->VarGT, Entry->BcdVarGT);
+// The entry's result on show again, as its Enter left it: the recorded value, or with
+// IsEvaluatedAgain its text evaluated again in the angle unit now in force with the registers
+// and variable values it read the first time. An entry from the settings file has no such
+// record and shows its recorded value.
+void TCalculator::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain) {
+    const auto* evaluation = std::any_cast<TRealTimeSnapshot>(&Entry.Evaluation);
+    if (IsEvaluatedAgain && evaluation != nullptr) {
+        TRealTimeSnapshot again = *evaluation;
+        again.AngleMode = FAngleMode;
+        again.IsBigDecimal = FIsBigDecimal;
+        ShowEvaluation(again);
+    } else {
+        ShowValue(TDualValue::FromStored(Entry.Value, Entry.BcdValue));
+        MarkCalculated();
     }
-    FIsRedisplay = true;
-    Calculate(false);
+    // Not typed by the user, so the next input replaces it even after an error word.
+    PlaceCaret(true, FieldLength());
+}
+
+// Shows the snapshot's value, or its error word, as an Enter would, without storing anything;
+// false after an error.
+bool TCalculator::ShowEvaluation(const TRealTimeSnapshot& Snapshot) {
+    bool isEvaluated = true;
+    try {
+        ShowValue(EvaluateSnapshot(Snapshot));
+    } catch (const EExpressionError& error) {
+        ShowError(ErrorWord(error.ErrorNumber()));
+        isEvaluated = false;
+    } catch (const std::exception&) {
+        ShowError(u"Error");
+        isEvaluated = false;
+    }
+    MarkCalculated();
+    return isEvaluated;
 }
 
 void TCalculator::UpdateAngleButton() {
@@ -984,10 +1027,6 @@ void TCalculator::RestoreState() {
         if (!FAppData.InputExpressionText.empty()) {
             PlaceCaret(false, FieldLength());
             FField.SetFocus();
-            // Shown again but not recorded again; it runs with the registers as created.
-            if (FAppData.IsCalc) {
-                Redisplay(nullptr);
-            }
         }
     }
     if (FAppData.IsVariableRecord) {
@@ -1000,7 +1039,30 @@ void TCalculator::RestoreState() {
         FIsCalc = FAppData.IsCalc;
         RefreshVariablePanel();
     }
+    // Last, so that no later step drops the selection of the result on show.
+    if (FAppData.IsHistoryRecord && FAppData.IsCalc && !FAppData.InputExpressionText.empty()) {
+        ShowRestoredResult();
+    }
     FIsRealTimeCalc = FAppData.IsRealTimeCalc;
+}
+
+// The result that was on show at exit: the recorded value of the newest entry of that text.
+// Without one (the last Enter failed) the text is evaluated again with the restored registers,
+// storing nothing.
+void TCalculator::ShowRestoredResult() {
+    const std::u16string text = FField.Text();
+    const auto entry = std::find_if(
+        FExpressionHistorys.rbegin(), FExpressionHistorys.rend(),
+        [&text](const TExpressionHistory& item) { return item.ExpressionText == text; });
+    if (entry != FExpressionHistorys.rend()) {
+        ShowEntryAgain(*entry, false);
+        return;
+    }
+    // A failed text stays as the user left it, to be mended.
+    if (ShowEvaluation(MakeRealTimeSnapshot(EvaluatedText(ToHalfWidthUpper(text)), FRegisters,
+                                            FAngleMode, FIsBigDecimal, FVariableDictionary))) {
+        PlaceCaret(true, FieldLength());
+    }
 }
 
 // The display mode of the last run with its digit count and engineering shift; a mode or digit

@@ -45,8 +45,8 @@ public:
     // Calculation flow. Calculate is Enter: false when the text was refused or its evaluation
     // failed (the error word is then on show).
     bool Calculate(bool AddHistory);
-    // The field holds NAME = expression; false when the name is refused, the name is empty or
-    // the right side does not convert.
+    // The field holds NAME = expression; false when the name is refused (no expression could
+    // read it back as one variable), or the right side is empty or does not convert.
     bool AssignVariable(bool AddHistory, bool IsOverwrite, const std::u16string& Comment);
     void MarkCalculated();
     void PlaceCaret(bool SelectAll, int Position);
@@ -172,7 +172,7 @@ public:
 
 private:
     // How an assignment ended, beyond what AssignVariable reports.
-    enum TAssignOutcome : std::uint8_t { aoRefused, aoNothingToStore, aoFailed, aoStored };
+    enum TAssignOutcome : std::uint8_t { aoRefused, aoFailed, aoStored };
 
     TAssignOutcome AssignVariableOutcome(bool AddHistory, bool IsOverwrite,
                                          const std::u16string& Comment);
@@ -180,7 +180,13 @@ private:
     bool EvaluateExpression(const std::u16string& Text, bool AddHistory);
     void EvaluateDouble(const TExpressionKeyList& KeyList, bool AddHistory);
     void EvaluateBcd(const TExpressionKeyList& KeyList, bool AddHistory);
-    void Redisplay(const TExpressionHistory* Entry);
+    // How the newest history entry is shown again: its text only, its recorded value, or its
+    // text evaluated again (after an angle change).
+    enum TShowEntry : std::uint8_t { seTextOnly, seRecordedValue, seEvaluatedAgain };
+    void ShowNewestEntry(TShowEntry How);
+    void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
+    bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
+    void ShowRestoredResult();
     // What follows a successful evaluation: registers, display, GT, history. The evaluator state's
     // Ans is the answer the evaluator saw (its LastValue).
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TDualValue& Result,
@@ -190,7 +196,8 @@ private:
                           const TExpressionKeyList& KeyList) const;
     TCalculatorRegisters TakeEvaluatorState(const TCalculatorExpression& Evaluator) const;
     TCalculatorRegisters TakeEvaluatorState(const TBcdCalculatorExpression& Evaluator) const;
-    void AddHistoryEntry(const TCalculatorRegisters& EvaluatorState, const TDualValue& Value);
+    void AddHistoryEntry(const TCalculatorRegisters& Loaded,
+                         const TCalculatorRegisters& EvaluatorState, const TDualValue& Value);
 
     bool ApplyTypedCommand(const TTypedCommand& Command);
     void RecallHistoryByKey(int Index);
@@ -223,9 +230,6 @@ private:
     bool FIsBigDecimal = false;
     TAngleType FAngleMode = atDeg;
     bool FVarSubstituting = false;
-    // Set while a shown expression is evaluated again only to redisplay it (a display-mode change,
-    // the start-up recalculation): an assignment then shows its value but stores nothing again.
-    bool FIsRedisplay = false;
     bool FIsRealTimeCalc = false;
     bool FIsPushShiftBtn = false;
 

@@ -1,6 +1,7 @@
 #include "calculator/RealTimeCalculation.h"
 
 #include "calculator/EvaluatorRegisters.h"
+#include "engine/BaseExpression.h"
 #include "engine/BcdCalculatorExpression.h"
 #include "engine/CalculatorExpression.h"
 #include "engine/ExpressionTextConvert.h"
@@ -62,16 +63,20 @@ TRealTimeSnapshot MakeRealTimeSnapshot(std::u16string text, const TCalculatorReg
     return snapshot;
 }
 
-std::optional<TDualValue> EvaluateRealTime(const TRealTimeSnapshot& snapshot) {
+TDualValue EvaluateSnapshot(const TRealTimeSnapshot& snapshot) {
     if (snapshot.Text.empty()) {
-        return TDualValue{};
+        return {};
     }
     TExpressionTextConvert converter(snapshot.Variables);
     if (!converter.Convert(snapshot.Text)) {
-        return std::nullopt;
+        throw EExpressionError(enSyntaxError, converter.ErrorIndex());
     }
+    return Evaluate(snapshot, converter.KeyList());
+}
+
+std::optional<TDualValue> EvaluateRealTime(const TRealTimeSnapshot& snapshot) {
     try {
-        return Evaluate(snapshot, converter.KeyList());
+        return EvaluateSnapshot(snapshot);
     } catch (const std::exception&) {
         // A failing text leaves the display as it is.
         return std::nullopt;

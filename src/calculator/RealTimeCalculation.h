@@ -15,8 +15,9 @@
 
 namespace kalvio {
 
-// Everything one real-time evaluation reads, copied on the owner thread: the field text, the
-// registers, the modes and the variables whose names occur in the text.
+// Everything one evaluation reads, copied on the owner thread: the text, the registers, the modes
+// and the variables whose names occur in the text. The real-time evaluation runs on it, and a
+// history entry keeps one to be evaluated again as it first was.
 struct TRealTimeSnapshot {
     std::u16string Text;
     TCalculatorRegisters Registers;
@@ -28,6 +29,10 @@ struct TRealTimeSnapshot {
 TRealTimeSnapshot MakeRealTimeSnapshot(std::u16string text, const TCalculatorRegisters& registers,
                                        TAngleType angleMode, bool isBigDecimal,
                                        const TVariableDictionary& variables);
+
+// The value of a snapshot's text, 0 for an empty text. Raises EExpressionError (a syntax error
+// for a text that does not convert) or the other evaluation errors.
+TDualValue EvaluateSnapshot(const TRealTimeSnapshot& snapshot);
 
 // The value to show for a snapshot: 0 for an empty text, nothing when the text does not convert
 // or its evaluation fails.

@@ -110,8 +110,7 @@ double RoundHundredths(double seconds) {
 } // namespace
 
 std::u16string TCalcResultViewer::ValueText() {
-    FDigitText = FormatValue();
-    return FDigitText;
+    return FormatValue();
 }
 
 std::u16string TCalcResultViewer::DisplayText() {
@@ -240,13 +239,13 @@ std::u16string TCalcResultViewer::SciText(double value) const {
 }
 
 // The value with an exponent that is a multiple of three, moved from Eng toward zero by the
-// value's own exponent. Falls back to the last text when the mantissa would not fit in N + 1
+// value's own exponent. Falls back to the normal form when the mantissa would not fit in N + 1
 // characters or vanishes.
 std::u16string TCalcResultViewer::EngText(double value) {
     const int decimals = std::max(FSignificantDigits - 1, 0);
     const auto parts = SplitAtExponent(NormalText(value, false));
     if (!parts) {
-        return EngFailure();
+        return EngFailure(value);
     }
     if (parts->Mantissa == 0) {
         return u"0";
@@ -263,7 +262,7 @@ std::u16string TCalcResultViewer::EngText(double value) {
             // Too far from positional notation: start again from the value's own exponent.
             const auto own = SplitAtExponent(ScientificText(value, decimals));
             if (!own) {
-                return EngFailure();
+                return EngFailure(value);
             }
             exponent = TruncateToMultipleOfThree(exponent + own->Exponent);
             mantissaText = FloatToPatternText(
@@ -271,20 +270,21 @@ std::u16string TCalcResultViewer::EngText(double value) {
         }
     }
     if (static_cast<int>(mantissaText.size()) > FSignificantDigits + 1) {
-        return EngFailure();
+        return EngFailure(value);
     }
     std::u16string text = mantissaText + u'E';
     AppendInteger(text, exponent);
     const auto readBack = TextToFloat(text);
     if (!readBack || *readBack == 0) {
-        return EngFailure();
+        return EngFailure(value);
     }
     return text;
 }
 
-std::u16string TCalcResultViewer::EngFailure() {
+// Where the form cannot be made the value is shown in the normal form, never an earlier text.
+std::u16string TCalcResultViewer::EngFailure(double value) {
     FEngError = true;
-    return FDigitText;
+    return WithPercent(NormalText(value, FIsGroupingSeparator));
 }
 
 std::u16string TCalcResultViewer::DmsText(double value) {

@@ -13,8 +13,8 @@ namespace kalvio {
 // setting needs no recomputation by the owner. Windows wrap it to draw DisplayText().
 class TCalcResultViewer {
 public:
-    // The value text, by ViewMode. Has side effects: it becomes the text vtEng falls back to,
-    // a failed vtEng sets EngError, and a vtDms value too large for its degrees switches
+    // The value text, by ViewMode. Has side effects: a failed vtEng sets EngError (the value is
+    // then written in the normal form), and a vtDms value too large for its degrees switches
     // ViewMode to vtNormal.
     std::u16string ValueText();
     // What the display draws: ErrorMessage, Text or ValueText by state, "Error" if that fails.
@@ -70,7 +70,7 @@ private:
     std::u16string DmsText(double value);
     std::u16string IntegerText(double value, int base) const;
     std::u16string WithPercent(std::u16string text) const;
-    std::u16string EngFailure();
+    std::u16string EngFailure(double value);
 
     TResultViewType FViewMode = vtNormal;
     int FDigitNumber = -1;
@@ -79,7 +79,6 @@ private:
     bool FIsGroupingSeparator = false;
     bool FIsPercent = false;
     int FEng = 0;
-    std::u16string FDigitText;
     int FSignificantDigits = 10;
     bool FEngError = false;
     std::u16string FText;

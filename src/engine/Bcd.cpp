@@ -141,6 +141,10 @@ bool TDecimalTextReader::Read(TBcdDecimal& value) {
         value.Places -= exponent - shift;
         value.Coefficient.MultiplyPow10(shift);
     } else {
+        // Integer zeros go into the exponent first: 10E-64 is 1E-63, which the type holds.
+        const int zeros = std::min(value.Coefficient.TrailingZeros(), -exponent);
+        value.Coefficient.DividePow10(zeros);
+        exponent += zeros;
         if (-exponent > MaxDigits) {
             return false;
         }

@@ -7,8 +7,6 @@ namespace kalvio {
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kGradToRad = 0.015707963267948967;
 constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kRadToGrad = 63.66197723675813;
 constexpr double kTwoPow52 = 4503599627370496.0;
@@ -128,14 +126,9 @@ double TCalculatorExpression::ReadCoordinateConversion(TExpressionKey conversion
         FVarY = theta;
         value = r;
     } else {
-        double theta = second;
-        if (AngleMode() == atDeg) {
-            theta *= kDegToRad;
-        } else if (AngleMode() == atGrad) {
-            theta *= kGradToRad;
-        }
-        FVarX = CheckValue(first * std::cos(theta)) + 0.0; // no negative zero in a register
-        FVarY = CheckValue(first * std::sin(theta)) + 0.0;
+        // Through the functions themselves, so that Rec(2,90) gives an X of exactly 0.
+        FVarX = CheckValue(first * EvalTrig(ekCos, second)) + 0.0; // no negative zero in a register
+        FVarY = CheckValue(first * EvalTrig(ekSin, second)) + 0.0;
         value = FVarX;
     }
     if (C != ekEnd) {

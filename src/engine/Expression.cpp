@@ -25,7 +25,9 @@ constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kRadToGrad = 63.66197723675813;
 constexpr double kLog10E = 0.4342944819032518;
 constexpr double kLog2E = 1.4426950408889634;
-constexpr double kZeroTolerance = 1E-12;
+// Rounding residue: a sum or a function value this small is cleared only where it is also this
+// small relative to its operands or argument, so that a small number stays a number.
+constexpr double kResidue = 1E-12;
 constexpr double kMaxTrigRadians = 200000000;
 constexpr double kTwoPow63 = 9223372036854775808.0;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -233,7 +235,7 @@ double WideIntegerQuotient(double dividend, double divisor) {
 }
 
 // DIV and MOD on the operands truncated toward zero. The result is the true integer result (a
-// quotient beyond 2^53 rounded to the nearest double); a zero divisor and -2^63 / -1 throw.
+// quotient beyond 2^53 rounded to the nearest double); a zero divisor throws.
 double IntegerDivision(double a, double b, bool remainder) {
     const double x = std::trunc(a);
     const double y = std::trunc(b);
@@ -243,8 +245,9 @@ double IntegerDivision(double a, double b, bool remainder) {
     if (FitsInt64(x) && FitsInt64(y)) {
         const auto i = static_cast<std::int64_t>(x);
         const auto j = static_cast<std::int64_t>(y);
-        if (i == std::numeric_limits<std::int64_t>::min() && j == -1) {
-            throw EIntegerDivisionError("Integer division overflow");
+        if (j == -1) {
+            // -2^63 / -1 would overflow the machine integer; its true quotient is 2^63.
+            return remainder ? 0 : -x + 0.0;
         }
         return static_cast<double>(remainder ? i % j : i / j);
     }
@@ -257,9 +260,16 @@ double IntegerDivision(double a, double b, bool remainder) {
     return WideIntegerQuotient(x, y);
 }
 
+// Rounds half away from zero to a multiple of 10^b. A place below the double's range keeps the
+// value as it is; one above it rounds every value to 0.
 double RoundOff(double a, double b) {
     const double f = Power(10, std::trunc(b));
-    return a < 0 ? std::trunc(a / f - 0.5) * f : std::trunc(a / f + 0.5) * f;
+    const double scaled = a / f;
+    if (!std::isfinite(scaled)) {
+        return a;
+    }
+    const double rounded = std::trunc(a < 0 ? scaled - 0.5 : scaled + 0.5);
+    return rounded == 0 ? 0 : rounded * f;
 }
 
 bool IsDmsDigitKey(TExpressionKey key) {
@@ -274,10 +284,7 @@ double TExpression::Calc() {
     }
     StartScan();
     NextToken();
-    double result = EvalSum();
-    if (std::fabs(result) <= kZeroTolerance) {
-        result = 0;
-    }
+    const double result = EvalSum();
     if (Token != ekNewLine) {
         RaiseError(enSyntaxError);
     }
@@ -357,7 +364,10 @@ double TExpression::EvalSum() {
         const TExpressionKey op = Oprt;
         NextToken();
         const double right = EvalProduct();
-        value = op == ekAdd ? value + right : value - right;
+        const double sum = op == ekAdd ? value + right : value - right;
+        // 0.1+0.2-0.3 leaves 5.6E-17 of rounding; an exact small difference stays.
+        const double larger = std::fmax(std::fabs(value), std::fabs(right));
+        value = std::fabs(sum) <= kResidue && std::fabs(sum) <= kResidue * larger ? 0 : sum;
     }
     return CheckValue(value);
 }
@@ -403,7 +413,7 @@ double TExpression::EvalPower() {
     while (Token == ekOperator4) {
         NextToken();
         const double exponent = EvalPostfix();
-        if (std::fabs(value) <= kZeroTolerance && std::fabs(exponent) <= kZeroTolerance) {
+        if (value == 0 && exponent == 0) {
             RaiseError(enNanError);
         }
         value = Power(value, exponent);
@@ -589,10 +599,11 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         result = std::atan(x);
         break;
     case ekSinH:
-        result = std::fabs(x) <= kZeroTolerance ? 0 : (std::exp(x) - std::exp(-x)) / 2;
+        // Below 1 the difference of exponentials would cancel away the digits of a small x.
+        result = std::fabs(x) < 1 ? std::sinh(x) : (std::exp(x) - std::exp(-x)) / 2;
         break;
     case ekCosH:
-        result = std::fabs(x) <= kZeroTolerance ? 1 : (std::exp(x) + std::exp(-x)) / 2;
+        result = std::fabs(x) <= kResidue ? 1 : (std::exp(x) + std::exp(-x)) / 2;
         break;
     case ekTanH:
         result = std::tanh(x);
@@ -622,8 +633,11 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
             result *= kRadToGrad;
         }
     }
+    // Residue at a zero of the function (tan 180°), not a small value (arctan 1E-15).
     const double snap = function == ekSin ? 1E-99 : 1E-14;
-    return std::fabs(result) <= snap ? 0 : result;
+    const bool isResidue =
+        std::fabs(result) <= snap && std::fabs(result) <= kResidue * std::fabs(x);
+    return isResidue ? 0 : result;
 }
 
 // HEX and BIN literals: the digits follow the function key, optionally in parentheses. HEX reads

@@ -29,7 +29,7 @@ public:
     bool IsHyp() const { return FIsHyp; }
     void SetIsHyp(bool AIsHyp) { FIsHyp = AIsHyp; }
 
-    // The value of the key list; 0 when none was set. Magnitudes up to 1E-12 come out as 0.
+    // The value of the key list; 0 when none was set.
     // Throws EExpressionError, or EIntegerDivisionError for DIV/MOD without a valid result.
     double Calc();
 
@@ -47,6 +47,8 @@ protected:
 
     // Raises enNanError for a NaN and enInfinityError for an infinity; returns the value.
     double CheckValue(double value);
+    // A trigonometric or hyperbolic function of x in the angle unit, exactly 0 at its zeros.
+    double EvalTrig(TExpressionKey function, double x);
 
     // The number read last by ReadNumber.
     double Value = 0;
@@ -55,7 +57,6 @@ private:
     double ReadDms(const std::u16string& First);
     double ReadHexOrBinNumber(bool isHex);
     double FunctionValue(TExpressionKey function);
-    double EvalTrig(TExpressionKey function, double x);
     double TextToNumber(const std::u16string& text);
     double Factorial(double x);
 

@@ -130,6 +130,10 @@ bool IsLowSurrogate(char16_t ch) {
     return ch >= 0xDC00 && ch <= 0xDFFF;
 }
 
+bool IsDigit(char16_t ch) {
+    return ch >= u'0' && ch <= u'9';
+}
+
 TExpressionKey DigitKey(int digit) {
     return static_cast<TExpressionKey>(ek0 + digit);
 }
@@ -147,6 +151,27 @@ std::optional<TExpressionKey> FindKeyword(std::u16string_view name) {
         return found->second;
     }
     return std::nullopt;
+}
+
+bool IsVariableName(std::u16string_view name) {
+    if (name.empty() || name.size() > TExpressionTextConvert::MaxTextLength) {
+        return false;
+    }
+    // Scanned as ReadWord scans a name in an expression.
+    TExpressionTextConvert reader;
+    reader.FExpressionText = NormalizeOperatorChars(ToHalfWidthUpper(name));
+    const std::u16string_view text(reader.FExpressionText);
+    std::size_t length = 0;
+    if (!IsLetter(reader.CodePointAt(0, length))) {
+        return false;
+    }
+    reader.ExpressionIndex = length;
+    reader.SkipLetters();
+    if (FindKeyword(text.substr(0, reader.ExpressionIndex))) {
+        return false;
+    }
+    reader.SkipNameCharacters();
+    return reader.ExpressionIndex == text.size() && text != u"DIV" && text != u"MOD";
 }
 
 bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
@@ -178,6 +203,8 @@ bool TExpressionTextConvert::ConvertKeys() {
             ++ExpressionIndex;
         } else if (const TExpressionKey key = SingleCharacterKey(ch); key != ekNil) {
             AddKey(key);
+        } else if (IsExponentMark(ExpressionIndex)) {
+            AddKey(ekE);
         } else if (IsLetter(CodePointAt(ExpressionIndex, length))) {
             if (!ReadWord()) {
                 // A lone E that names nothing is the exponent of a number.
@@ -195,6 +222,24 @@ bool TExpressionTextConvert::ConvertKeys() {
         }
     }
     return true;
+}
+
+// An E between a number's digits (or point) and a digit, or a sign and a digit, is always that
+// number's exponent, so a variable named E never changes how a number such as 1E-5 reads.
+bool TExpressionTextConvert::IsExponentMark(std::size_t index) const {
+    const std::u16string_view text(FExpressionText);
+    if (text[index] != u'E' || index == 0) {
+        return false;
+    }
+    const char16_t before = text[index - 1];
+    if (!IsDigit(before) && before != u'.') {
+        return false;
+    }
+    std::size_t next = index + 1;
+    if (next < text.size() && (text[next] == u'+' || text[next] == u'-')) {
+        ++next;
+    }
+    return next < text.size() && IsDigit(text[next]);
 }
 
 // A key for a single character; one space after it belongs to it.

@@ -16,6 +16,11 @@ namespace kalvio {
 // case-sensitive match on a normalised name. "DIV" and "MOD" are operator words, not keywords.
 std::optional<TExpressionKey> FindKeyword(std::u16string_view name);
 
+// Whether an expression can use `name` as a variable: the conversion reads the whole of it as
+// one name (a letter first, leading letters that are no keyword, no blank or delimiter inside,
+// not DIV or MOD).
+bool IsVariableName(std::u16string_view name);
+
 // Turns a typed expression into a key list in one left-to-right scan over its normalised form.
 // It only tokenises: syntax, signs and implicit multiplication are the evaluator's business.
 // A named variable becomes ekVariable, "(", the digits of its number, ")".
@@ -54,7 +59,10 @@ public:
     }
 
 private:
+    friend bool IsVariableName(std::u16string_view name);
+
     bool ConvertKeys();
+    bool IsExponentMark(std::size_t index) const;
     void AddKey(TExpressionKey key);
     bool ReadWord();
     void ReadHexDigits();

@@ -163,7 +163,11 @@ void TAppData::Read(const std::filesystem::path& fileName, const TAppDataLists& 
     BcdAns = file.ReadBcd(u"Variable", u"BcdAns", TBcd{});
     BcdPreAns = file.ReadBcd(u"Variable", u"BcdPreAns", TBcd{});
     IsCalc = file.ReadBool(u"Mode", u"Calc", false);
-    ViewMode = ReadEnum(file, u"Mode", u"View", vtNormal, vtNotView);
+    // Before the digit count was stored the mode was not restored either: such a file starts in
+    // the normal mode rather than in Fix with no decimals.
+    ViewMode = file.ValueExists(u"Mode", u"RoundDecimal")
+                   ? ReadEnum(file, u"Mode", u"View", vtNormal, vtNotView)
+                   : vtNormal;
     RoundDecimal = file.ReadInteger(u"Mode", u"RoundDecimal", 0);
     Eng = file.ReadInteger(u"Mode", u"Eng", 0);
     AngleMode = ReadEnum(file, u"Mode", u"Angle", atDeg, atGrad);

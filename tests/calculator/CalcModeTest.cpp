@@ -1,5 +1,8 @@
 #include "CalculatorFixture.h"
 
+#include <string>
+#include <vector>
+
 namespace kalvio {
 namespace {
 
@@ -30,6 +33,19 @@ TEST_F(CalcMode, AsksForEachVariableThenEvaluatesAndStartsAgain) {
     EXPECT_EQ(FieldText(), u"R = ");
     EXPECT_EQ(Enter(u"-1"), u"2");
     EXPECT_EQ(Registers().VarGT.Value, 25);
+}
+
+// The E of a number's exponent is never a variable: it is not asked for, and a variable E does
+// not change how a typed-back result reads.
+TEST_F(CalcMode, AnExponentIsNoVariable) {
+    Enter(u"@CALC:2*R+1E-3");
+    EXPECT_EQ(Calc.CalcModeVariableList(), std::vector<std::u16string>{u"R"});
+    EXPECT_EQ(Enter(u"5"), u"10.001");
+    EXPECT_FALSE(Calc.VariableDictionary().ContainsKey(u"E"));
+    Calc.AllClear();
+    Enter(u"E = 3");
+    EXPECT_EQ(Enter(u"1E-5+1"), u"1.00001");
+    EXPECT_EQ(Enter(u"2E"), u"6");
 }
 
 TEST_F(CalcMode, AsksEachNameOnceInOrderAndSkipsBracketedNames) {

@@ -175,11 +175,30 @@ TEST_F(CalculationFlow, RefusedAssignmentsStoreNothing) {
     EXPECT_EQ(History().size(), 1u);
 }
 
-TEST_F(CalculationFlow, AnAssignmentWithoutRightSideChangesNothing) {
-    Enter(u"4");
-    EXPECT_EQ(Enter(u"A ="), u"4");
-    EXPECT_FALSE(Calc.VariableDictionary().ContainsKey(u"A"));
-    EXPECT_EQ(History().size(), 1u);
+// Only a name an expression can read back as that one variable is stored, and only with a right
+// side; anything else is a syntax error that changes nothing.
+TEST_F(CalculationFlow, AssignmentsToNamesNoExpressionCanUseAreRefused) {
+    Enter(u"7");
+    Session.Field.SetText({});
+    for (std::u16string_view text :
+         {u"5+3=", u"Q=", u"A =", u"1+2=5", u"A B=2", u"2A=5", u"SIN2=4", u"PI2 = 1", u"[Q] = 1",
+          u"A×B = 1", u"\u30C7\u30FC\u30BF = 1", u"R(1) = 2", u"M+ = 1"}) {
+        const std::string label(text.begin(), text.end());
+        EXPECT_EQ(Enter(text), u"Syntax error") << label;
+        EXPECT_EQ(Registers().Ans.Value, 7) << label;
+        EXPECT_EQ(Registers().VarGT.Value, 7) << label;
+        EXPECT_EQ(Calc.VariableDictionary().Count(), 0) << label;
+        EXPECT_EQ(History().size(), 1u) << label;
+        Session.Field.SetText({});
+    }
+    // Names the conversion reads whole are stored and usable.
+    for (std::u16string_view text :
+         {u"E = 2", u"X_1 = 3", u"SINX = 4", u"R2D2 = 5", u"\u5909\u6570 = 6", u"mx = 7"}) {
+        Session.Field.SetText({});
+        EXPECT_NE(Enter(text), u"Syntax error") << std::string(text.begin(), text.end());
+    }
+    Session.Field.SetText({});
+    EXPECT_EQ(Enter(u"E+X_1+SINX+R2D2+\u5909\u6570+MX"), u"27");
 }
 
 TEST_F(CalculationFlow, AFailingRightSideShowsItsErrorAndStoresNothing) {

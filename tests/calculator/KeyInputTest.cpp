@@ -1,5 +1,8 @@
 #include "CalculatorFixture.h"
 
+#include <functional>
+#include <utility>
+
 namespace kalvio {
 namespace {
 
@@ -22,6 +25,33 @@ TEST_F(KeyInput, AfterAResultAnOperatorContinuesFromAnsAndAnythingElseReplaces) 
     // While editing, the operator is inserted like any key.
     Calc.PushOperatorKey(ekMinus);
     EXPECT_EQ(FieldText(), u"7-");
+}
+
+TEST_F(KeyInput, ATypedCharacterReplacesAResultAlsoWhenTheSelectionWasDropped) {
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"Copy", [this] { Calc.CopyActionExecute(); }},
+        {"M+", [this] { Calc.PushCommandKey(ckMPlus); }},
+        {"M-", [this] { Calc.PushCommandKey(ckMMinus); }},
+        {"MC", [this] { Calc.PushCommandKey(ckMC); }},
+        {"SHIFT", [this] { Calc.PushCommandKey(ckShiftOn); }},
+        {"hyp", [this] { Calc.PushCommandKey(ckHyp); }},
+    };
+    for (const auto& [name, action] : actions) {
+        Enter(u"2");
+        action();
+        Type(u"0.1+0.2");
+        EXPECT_EQ(FieldText(), u"0.1+0.2") << name;
+        Enter(u"");
+        action();
+        Type(u"*3");
+        EXPECT_EQ(FieldText(), u"ANS*3") << name;
+        Calc.PushCommandKey(ckShiftOff);
+    }
+    // After an error the text stays, to be mended.
+    Calc.AllClear();
+    Enter(u"1+");
+    Type(u"2");
+    EXPECT_EQ(FieldText(), u"1+2");
 }
 
 TEST_F(KeyInput, CaretKeysLeaveTheResultForEditing) {

@@ -42,6 +42,13 @@ TEST_F(RealTimeCalculation, TheDisplayFollowsTheFieldWithoutTouchingRegisters) {
     EXPECT_EQ(Shown(), u"0"); // an empty field shows 0
 }
 
+// It shares the evaluation, so small values and residues are shown as after Enter.
+TEST_F(RealTimeCalculation, SmallValuesStayAndResiduesAreCleared) {
+    EXPECT_EQ(TypeAndSettle(u"1.602176634E-19"), u"1.602176634E-19");
+    Calc.AllClear();
+    EXPECT_EQ(TypeAndSettle(u"0.1+0.2-0.3"), u"0");
+}
+
 TEST_F(RealTimeCalculation, StoredVariablesAndDecimalModeAreUsed) {
     Enter(u"RATE = 1.5");
     Calc.AllClear();

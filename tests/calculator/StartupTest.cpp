@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace kalvio {
 namespace {
@@ -50,29 +51,57 @@ TEST_F(Startup, FirstStartWithoutAFile) {
     EXPECT_EQ(Shown(), u"0");
 }
 
-TEST_F(Startup, TheLastCalculatedExpressionIsShownAgainWithTheRegistersAsCreated) {
+// The result on show at exit is its entry's recorded value, selected, and nothing is stored; the
+// start-up memory step does not drop the selection.
+TEST_F(Startup, TheResultOnShowAtExitIsShownAgainSelected) {
     WriteSettings("[Expression]\r\nText=ANS+1\r\nHistory=1\r\nCount=2\r\nRecordCount=3\r\n"
                   "[Expression0]\r\nExpression=1+1\r\nValue=2\r\n"
-                  "[Expression1]\r\nExpression=2+2\r\nValue=4\r\n"
+                  "[Expression1]\r\nExpression=ANS+1\r\nValue=42\r\nBcdValue=42\r\n"
                   "[Expression2]\r\nExpression=3+3\r\nValue=6\r\n"
-                  "[Variable]\r\nRecord=1\r\nM=0\r\nBcdM=0\r\nAns=41\r\nBcdAns=41\r\n"
-                  "PreAns=40\r\nBcdPreAns=40\r\n[Mode]\r\nCalc=1\r\n");
+                  "[Variable]\r\nRecord=1\r\nM=0\r\nBcdM=0\r\nAns=6\r\nBcdAns=6\r\n"
+                  "PreAns=42\r\nBcdPreAns=42\r\n[Mode]\r\nCalc=1\r\n");
     Start(Session);
     EXPECT_EQ(FieldText(), u"ANS+1");
-    EXPECT_EQ(Shown(), u"1");
+    EXPECT_EQ(Shown(), u"42");
     EXPECT_TRUE(Calc.IsCalc());
-    EXPECT_EQ(Registers().Ans.Value, 41);
-    EXPECT_EQ(Registers().PreAns.Value, 40);
-    // Shown again, not added to GT again.
+    EXPECT_TRUE(IsWholeTextSelected());
+    EXPECT_EQ(Registers().Ans.Value, 6);
+    EXPECT_EQ(Registers().PreAns.Value, 42);
     EXPECT_EQ(Registers().VarGT.Value, 0);
     EXPECT_EQ(Registers().VarGTCount, 0);
     EXPECT_FALSE(Events.IsMemoryButtonVisible);
     // The limit of two drops the oldest entry, and the first Up recalls the newest.
     ASSERT_EQ(History().size(), 2u);
-    EXPECT_EQ(History().front().ExpressionText, u"2+2");
+    EXPECT_EQ(History().front().ExpressionText, u"ANS+1");
     Press(vkUp);
     EXPECT_EQ(FieldText(), u"3+3");
     EXPECT_EQ(Shown(), u"6");
+}
+
+TEST_F(Startup, ATextWithoutEntryIsEvaluatedAgainWithTheRestoredRegisters) {
+    WriteSettings("[Expression]\r\nText=1/(ANS-5)\r\nHistory=1\r\n"
+                  "[Variable]\r\nRecord=1\r\nAns=5\r\nBcdAns=5\r\n[Mode]\r\nCalc=1\r\n");
+    Start(Session);
+    EXPECT_EQ(Shown(), u"Infinity error");
+    EXPECT_TRUE(Calc.IsCalc());
+    EXPECT_EQ(Registers().VarGTCount, 0);
+    // The failed text stays to be mended.
+    Type(u"0");
+    EXPECT_EQ(FieldText(), u"1/(ANS-5)0");
+}
+
+TEST_F(Startup, TypingAfterARestartStartsANewExpression) {
+    Start(Session);
+    Calc.AppData().IsHistoryRecord = true;
+    Enter(u"30");
+    Enter(u"sin ANS");
+    Calc.SaveState();
+    TCalculatorSession next;
+    Start(next);
+    EXPECT_EQ(next.Display.ShownText(), u"0.5");
+    // The entry read back has no record of its registers: an angle change shows its value.
+    EXPECT_EQ(next.Enter(u"@RAD"), u"0.5");
+    EXPECT_EQ(next.Enter(u"0.1+0.2"), u"0.3");
 }
 
 TEST_F(Startup, AStoredMemoryShowsItsButton) {
@@ -119,7 +148,9 @@ TEST_F(Startup, FixAndSciDigitsComeBackAndNonsenseGivesNormal) {
     EXPECT_EQ(Enter(u"2/3"), u"0.667");
 
     for (const char* mode :
-         {"View=2\r\nRoundDecimal=1", "View=1\r\nRoundDecimal=12", "View=7", "View=200"}) {
+         {"View=2\r\nRoundDecimal=1", "View=1\r\nRoundDecimal=12", "View=7", "View=200",
+          // Written before the digit count was stored.
+          "View=1", "View=2"}) {
         TCalculatorSession session;
         WriteSettings(std::string("[Mode]\r\n") + mode + "\r\n");
         Start(session);
@@ -138,6 +169,26 @@ TEST_F(Startup, ARegisterWithoutADecimalFormStaysRefusedAfterARestart) {
     EXPECT_FALSE(next.Calculator.Registers().Ans.IsBcdValid);
     next.Calculator.BigDecimalActionExecute();
     EXPECT_EQ(next.Enter(u"ANS"), u"Error");
+}
+
+// A refused assignment writes nothing; a name stored by an earlier version that no expression
+// can read still loads, and the panel can delete it.
+TEST_F(Startup, RefusedNamesReachNoFileAndOldOnesCanBeDeleted) {
+    WriteSettings("[Variable]\r\nCount=2\r\n[Variable0]\r\nName=1+2\r\nValue=5\r\n"
+                  "[Variable1]\r\nName=A B\r\nValue=2\r\n");
+    Start(Session);
+    EXPECT_EQ(Calc.VariableDictionary().NameList(), (std::vector<std::u16string>{u"1+2", u"A B"}));
+    EXPECT_EQ(Enter(u"2A=5"), u"Syntax error");
+    Session.Field.SetText({});
+    EXPECT_EQ(Enter(u"A B=3"), u"Syntax error");
+    Calc.DeleteVariable(u"1+2");
+    Calc.SaveState();
+
+    TCalculatorSession next;
+    Start(next);
+    TVariableDictionary& variables = next.Calculator.VariableDictionary();
+    EXPECT_EQ(variables.NameList(), std::vector<std::u16string>{u"A B"});
+    EXPECT_EQ(variables.GetValueItems(variables.GetNumberItems(u"A B")), 2);
 }
 
 TEST_F(Startup, DigitCountsOutsideTheDialogLimitsAreBroughtIntoThem) {

@@ -1,5 +1,7 @@
 #include "CalculatorFixture.h"
 
+#include <vector>
+
 namespace kalvio {
 namespace {
 
@@ -55,6 +57,70 @@ TEST_F(TypedCommandExecution, ModeChangesNeitherRepeatAssignmentsNorShiftAnswers
     Enter(u"M = 10");
     Enter(u"@M+");
     EXPECT_EQ(Registers().VarM.Value, 20);
+}
+
+// Whatever changed since its Enter, the newest entry shown again shows the number that Enter
+// showed, and showing it stores nothing.
+TEST_F(TypedCommandExecution, TheNewestEntryShowsItsRecordedValueAndStoresNothing) {
+    struct TCase {
+        std::vector<std::u16string_view> Inputs;
+        std::u16string_view Command;
+        std::u16string_view Shown;
+    };
+    const TCase cases[] = {
+        {{u"M = 7"}, u"@FIX2", u"7.00"},
+        {{u"M = 10"}, u"@M+", u"10"},
+        {{u"A = 2", u"@VARCL"}, u"@FIX2", u"2.00"},
+        {{u"5", u"7", u"PREANS+1"}, u"@FIX2", u"6.00"},
+        {{u"5", u"GTCOUNT"}, u"@FIX2", u"1.00"},
+        {{u"X = 3", u"X = X*X"}, u"@SCI2", u"9.0E+000"},
+    };
+    for (const TCase& testCase : cases) {
+        TCalculatorSession session;
+        for (std::u16string_view input : testCase.Inputs) {
+            session.Enter(input);
+        }
+        const TCalculatorRegisters before = session.Calculator.Registers();
+        const std::size_t entries = session.Calculator.ExpressionHistorys().size();
+        const std::string label(testCase.Command.begin(), testCase.Command.end());
+        EXPECT_EQ(session.Enter(testCase.Command), testCase.Shown) << label;
+        const TCalculatorRegisters& after = session.Calculator.Registers();
+        EXPECT_EQ(after.Ans.Value, before.Ans.Value) << label;
+        EXPECT_EQ(after.PreAns.Value, before.PreAns.Value) << label;
+        EXPECT_EQ(after.VarGT.Value, before.VarGT.Value) << label;
+        EXPECT_EQ(after.VarGTCount, before.VarGTCount) << label;
+        EXPECT_EQ(session.Calculator.ExpressionHistorys().size(), entries) << label;
+        // A result is on show: the next input starts afresh.
+        session.Type(u"1");
+        EXPECT_EQ(session.Field.Text(), u"1") << label;
+    }
+}
+
+// After an angle command the newest entry is evaluated again in the new unit, with the registers
+// and variable values it read the first time, and nothing is stored.
+TEST_F(TypedCommandExecution, AnAngleCommandEvaluatesTheNewestEntryAgainAsFirstEvaluated) {
+    Enter(u"R = 30");
+    Enter(u"30");
+    EXPECT_EQ(Enter(u"A = sin R + ANS - 30"), u"0.5");
+    Calc.DeleteVariable(u"R");
+    const double gt = Registers().VarGT.Value;
+    EXPECT_EQ(Enter(u"@RAD"), u"-0.9880316241");
+    EXPECT_EQ(Enter(u"@GRAD"), u"0.4539904997");
+    EXPECT_EQ(Enter(u"@DEG"), u"0.5");
+    EXPECT_EQ(FieldText(), u"A = sin R + ANS - 30");
+    EXPECT_TRUE(IsWholeTextSelected());
+    EXPECT_EQ(Registers().Ans.Value, 0.5);
+    EXPECT_EQ(Registers().PreAns.Value, 30);
+    EXPECT_EQ(Registers().VarGT.Value, gt);
+    const TVariableDictionary& variables = Calc.VariableDictionary();
+    EXPECT_EQ(variables.GetValueItems(variables.GetNumberItems(u"A")), 0.5);
+    EXPECT_EQ(History().size(), 3u);
+
+    Enter(u"tan 100");
+    EXPECT_EQ(Enter(u"@GRAD"), u"Infinity error");
+    EXPECT_EQ(History().size(), 4u);
+    // A display change shows the recorded value again.
+    EXPECT_EQ(Enter(u"@FIX2"), u"-5.67");
 }
 
 TEST_F(TypedCommandExecution, RefusedCommandsChangeNothing) {

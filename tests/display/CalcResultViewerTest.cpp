@@ -263,42 +263,48 @@ TEST(CalcResultViewerTest, PreRoundingCutsOrRaisesBeforeFixAndSci) {
     EXPECT_EQ(viewer.ValueText(), u"0.123");
 }
 
-TEST(CalcResultViewerTest, EngFailureKeepsTheLastTextUntilEngIsWritten) {
+// Where the form cannot be made the value itself is shown, in the normal form, never an
+// earlier text.
+TEST(CalcResultViewerTest, EngFailureShowsTheValueInTheNormalForm) {
     TCalcResultViewer viewer;
     viewer.SetViewMode(vtEng);
     viewer.SetValue(5.0);
     EXPECT_EQ(viewer.ValueText(), u"5E0");
     // Mantissa too long for N + 1 characters.
     viewer.SetEng(-30);
-    EXPECT_EQ(viewer.ValueText(), u"5E0");
+    EXPECT_EQ(viewer.ValueText(), u"5");
     EXPECT_TRUE(viewer.EngError());
     // Mantissa rounded away.
     viewer.SetEng(30);
     EXPECT_FALSE(viewer.EngError());
-    EXPECT_EQ(viewer.ValueText(), u"5E0");
+    EXPECT_EQ(viewer.ValueText(), u"5");
     EXPECT_TRUE(viewer.EngError());
     // A later value that fits is shown, but only writing Eng clears the flag.
     viewer.SetValue(1e-30);
     EXPECT_EQ(viewer.ValueText(), u"1E-30");
     EXPECT_TRUE(viewer.EngError());
     viewer.SetValue(7e30);
-    EXPECT_EQ(viewer.ValueText(), u"1E-30");
-}
+    EXPECT_EQ(viewer.ValueText(), u"7E30");
 
-TEST(CalcResultViewerTest, EngSurvivesExtremeRequests) {
-    TCalcResultViewer viewer;
-    viewer.SetViewMode(vtEng);
-    viewer.SetValue(12.0);
-    EXPECT_EQ(viewer.ValueText(), u"12E0");
-    for (const int eng : {2147483647, -2147483647 - 1}) {
-        viewer.SetEng(eng);
-        EXPECT_EQ(viewer.ValueText(), u"12E0");
-        EXPECT_TRUE(viewer.EngError());
+    const struct {
+        int Eng;
+        double Value;
+        std::u16string_view Shown;
+    } cases[] = {
+        {-9, 2.0 / 3, u"666666666.7E-9"}, {-9, 123456789.123, u"123456789.1"},
+        {0, 1.0 / 3, u"0.3333333333"},    {0, -1.0 / 3, u"-0.3333333333"},
+        {2147483647, 12, u"12"},          {-2147483647 - 1, 12, u"12"},
+    };
+    for (const auto& testCase : cases) {
+        viewer.SetEng(testCase.Eng);
+        viewer.SetValue(testCase.Value);
+        EXPECT_EQ(viewer.ValueText(), testCase.Shown) << testCase.Eng << " " << testCase.Value;
     }
-    viewer.SetEng(0);
-    viewer.SetValue(std::nan(""));
-    EXPECT_EQ(viewer.ValueText(), u"12E0");
-    EXPECT_TRUE(viewer.EngError());
+    // Grouping and percentage apply as in the normal mode.
+    viewer.SetEng(-9);
+    viewer.SetValue(123456789.123);
+    viewer.SetIsGroupingSeparator(true);
+    EXPECT_EQ(viewer.ValueText(), u"123,456,789.12");
 }
 
 TEST(CalcResultViewerTest, DmsTooLargeForDegreesSwitchesToNormal) {

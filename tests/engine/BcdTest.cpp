@@ -56,6 +56,10 @@ TEST(Bcd, TextToDecimal) {
         {u"9.99E63", u"999" + Repeat(u'0', 61)},
         {u"1E-63", u"0." + Repeat(u'0', 62) + u"1"},
         {u"1.50000E-62", u"0." + Repeat(u'0', 61) + u"15"},
+        // Integer zeros count against a negative exponent.
+        {u"10E-64", u"0." + Repeat(u'0', 62) + u"1"},
+        {u"-5000E-66", u"-0." + Repeat(u'0', 62) + u"5"},
+        {u"100E-2", u"1"},
         // More decimals than 64 digits hold are dropped, leading integer zeros do not count.
         {u"1." + digits70, u"1." + Repeat(u'7', 63)},
         {u"0001." + digits70, u"1." + Repeat(u'7', 63)},
@@ -72,13 +76,16 @@ TEST(Bcd, TextToDecimal) {
 
 TEST(Bcd, InvalidTexts) {
     for (const std::u16string& text :
-         {std::u16string(u""), std::u16string(u"  "), std::u16string(u"-"), std::u16string(u"."),
-          std::u16string(u"1.2.3"), std::u16string(u"1E"), std::u16string(u"1E+"),
-          std::u16string(u"E5"), std::u16string(u"--1"), std::u16string(u"1,5"),
-          std::u16string(u"1 2"), std::u16string(u"1e5.5"), std::u16string(u"0x10"),
-          std::u16string(u"1E64"), std::u16string(u"1E-64"), std::u16string(u"1.5E-63"),
-          std::u16string(u"1." + Repeat(u'7', 70) + u"E-1"), Repeat(u'1', 65),
-          Repeat(u'1', 65) + u"E-5"}) {
+         {std::u16string(u""),        std::u16string(u"  "),
+          std::u16string(u"-"),       std::u16string(u"."),
+          std::u16string(u"1.2.3"),   std::u16string(u"1E"),
+          std::u16string(u"1E+"),     std::u16string(u"E5"),
+          std::u16string(u"--1"),     std::u16string(u"1,5"),
+          std::u16string(u"1 2"),     std::u16string(u"1e5.5"),
+          std::u16string(u"0x10"),    std::u16string(u"1E64"),
+          std::u16string(u"1E-64"),   std::u16string(u"10E-65"),
+          std::u16string(u"1.5E-63"), std::u16string(u"1." + Repeat(u'7', 70) + u"E-1"),
+          Repeat(u'1', 65),           Repeat(u'1', 65) + u"E-5"}) {
         TBcd value;
         EXPECT_FALSE(TryStrToBcd(text, value)) << std::string(text.begin(), text.end());
         EXPECT_THROW(StrToBcd(text), EBcdException) << std::string(text.begin(), text.end());

@@ -102,8 +102,9 @@ TEST_F(CalculatorExpressionTest, PolarConversion) {
 }
 
 TEST_F(CalculatorExpressionTest, RectangularConversion) {
-    EXPECT_EQ(Calc(Keys("Rec 2 , 90 )")), 0); // X is within 1E-12 of zero
-    EXPECT_EQ(Expression.VarX(), 1.2246467991473532E-16);
+    // The residue of cos 90° is cleared in the register too.
+    EXPECT_EQ(Calc(Keys("Rec 2 , 90 )")), 0);
+    EXPECT_EQ(Expression.VarX(), 0);
     EXPECT_EQ(Expression.VarY(), 2);
     EXPECT_EQ(Calc(Keys("Rec 2 , 100 )"), atGrad), 0);
     EXPECT_EQ(Expression.VarY(), 2);

@@ -55,8 +55,29 @@ INSTANTIATE_TEST_SUITE_P(
                       TValueCase{u"0.000001E-330+1", 1}, TValueCase{u"sin 30+1", 1.5},
                       TValueCase{u"sin(30)^2", 0}, TValueCase{u"2sin(30)", 0.9999999999999999},
                       TValueCase{u"LOGXY(2,8)", 3}, TValueCase{u"ROUNDOFF(3.14159,-2)", 3.14},
-                      TValueCase{u"1E-12", 0}, TValueCase{u"1E-13", 0}, TValueCase{u"2E-12", 2E-12},
-                      TValueCase{u"0.1+0.2-0.3", 0}));
+                      TValueCase{u"2E-12", 2E-12}));
+
+// A small number is a number; only the rounding residue of a cancelling sum and of a function at
+// its zeros is cleared.
+INSTANTIATE_TEST_SUITE_P(
+    SmallValues, ExpressionValue,
+    ::testing::Values(
+        TValueCase{u"6.62607015E-34", 6.62607015E-34},
+        TValueCase{u"6.62607015E-34*299792458/500E-9", 6.62607015E-34 * 299792458 / 500E-9},
+        TValueCase{u"1.602176634E-19", 1.602176634E-19}, TValueCase{u"1E-12", 1E-12},
+        TValueCase{u"1E-13", 1E-13}, TValueCase{u"-1E-300", -1E-300},
+        TValueCase{u"sqrt(2.5E-25)", 5E-13}, TValueCase{u"arctan 1E-15", 1E-15, atRad},
+        TValueCase{u"arcsin 1E-15", 1E-15, atRad}, TValueCase{u"sin 1E-20", 1E-20, atRad},
+        TValueCase{u"sinh 1E-10", 1E-10}, TValueCase{u"sinh 1E-15", 1E-15},
+        TValueCase{u"sinh -0.5", std::sinh(-0.5)}, TValueCase{u"tanh 1E-15", 1E-15},
+        TValueCase{u"0^1E-13", 0}, TValueCase{u"1E-13^2", 1E-13 * 1E-13},
+        TValueCase{u"1E-13^1E-13", std::exp(1E-13 * std::log(1E-13))},
+        TValueCase{u"1E-13+1E-13", 2E-13}, TValueCase{u"3E-13-1E-13", 3E-13 - 1E-13},
+        TValueCase{u"1E15+1-1E15", 1}, TValueCase{u"1E-20*1E20-1", 0},
+        // Residues
+        TValueCase{u"0.1+0.2-0.3", 0}, TValueCase{u"1-0.9-0.1", 0},
+        TValueCase{u"(0.1+0.2-0.3)*1E20", 0}, TValueCase{u"tan 180", 0},
+        TValueCase{u"tan \u03C0", 0, atRad}, TValueCase{u"cos 90", 0}, TValueCase{u"sin 180", 0}));
 
 INSTANTIATE_TEST_SUITE_P(Operators, ExpressionValue,
                          ::testing::Values(TValueCase{u"3!!", 720}, TValueCase{u"3!\u00B2", 36},
@@ -79,11 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TValueCase{u"arctan 1", 45}, TValueCase{u"arctan 1", 50, atGrad},
                       TValueCase{u"arctan 1", 0.7853981633974483, atRad},
                       TValueCase{u"sin 200", 0, atGrad}, TValueCase{u"sin \u03C0", 0, atRad},
-                      TValueCase{u"sin 1.9E8", std::sin(1.9E8), atRad},
-                      TValueCase{u"sinh 1E-15", 0}, TValueCase{u"tanh 1E-15", 0},
-                      TValueCase{u"cosh 0", 1}, TValueCase{u"sinh 1", std::sinh(1)},
-                      TValueCase{u"arccosh 1", 0}, TValueCase{u"arctanh 0.5", 0.5493061443340549},
-                      TValueCase{u"arcsinh 0", 0}, TValueCase{u"arcsinh 1E-10", 1E-10}));
+                      TValueCase{u"sin 1.9E8", std::sin(1.9E8), atRad}, TValueCase{u"cosh 0", 1},
+                      TValueCase{u"sinh 1", std::sinh(1)}, TValueCase{u"arccosh 1", 0},
+                      TValueCase{u"arctanh 0.5", 0.5493061443340549}, TValueCase{u"arcsinh 0", 0},
+                      TValueCase{u"arcsinh 1E-10", 1E-10}));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ExpressionValue,
@@ -101,6 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{u"ROUNDOFF(1234.5,2)", 1200}, TValueCase{u"ROUNDOFF(1234.5,2.9)", 1200},
         // The digit count is not cut to eight bits (256 would read as 0).
         TValueCase{u"ROUNDOFF(123456,256)", 0}, TValueCase{u"ROUNDOFF(1,-1)", 1},
+        // A place beyond the double range keeps the value or rounds it to 0.
+        TValueCase{u"ROUNDOFF(1,-400)", 1}, TValueCase{u"ROUNDOFF(5,400)", 0},
+        TValueCase{u"ROUNDOFF(-5,400)", 0}, TValueCase{u"ROUNDOFF(1E300,-400)", 1E300},
+        TValueCase{u"ROUNDOFF(0,-400)", 0}, TValueCase{u"ROUNDOFF(-0.4,0)", 0},
         TValueCase{u"HEX(FF)", 255}, TValueCase{u"HEX(1F)+1", 32}, TValueCase{u"HEX(FFFFFFFF)", -1},
         TValueCase{u"HEX(80000000)", -2147483648.0}, TValueCase{u"HEX(00000000FF)", 255},
         TValueCase{u"HEX FF", 255}, TValueCase{u"2HEX(A)", 20}, TValueCase{u"BIN(1011)", 11},
@@ -119,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{u"-1E20 MOD 7", -2}, TValueCase{u"1E20 DIV 1E20", 1},
         TValueCase{u"5 DIV 1E20", 0}, TValueCase{u"5 MOD 1E20", 5},
         TValueCase{u"9223372036854775807 DIV -1", -9223372036854775808.0},
+        TValueCase{u"-9223372036854775808 DIV -1", 9223372036854775808.0},
+        TValueCase{u"-9223372036854775808 MOD -1", 0}, TValueCase{u"0 DIV -1", 0},
         TValueCase{u"1E300 DIV 1E300", 1}));
 
 struct TErrorCase {
@@ -168,15 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Domain, ExpressionError,
     ::testing::Values(TErrorCase{u"0/0", enNanError}, TErrorCase{u"1/0*0", enNanError},
-                      TErrorCase{u"0^0", enNanError}, TErrorCase{u"1E-13^1E-13", enNanError},
+                      TErrorCase{u"0^0", enNanError}, TErrorCase{u"0^(1-1)", enNanError},
                       TErrorCase{u"(-8)^(1/3)", enNanError}, TErrorCase{u"(-1)!", enNanError},
                       TErrorCase{u"2.5!", enNanError}, TErrorCase{u"70!", enNanError},
                       TErrorCase{u"-3!", enNanError}, TErrorCase{u"sin 3E8", enNanError, -1, atRad},
                       TErrorCase{u"cos 2E10", enNanError}, TErrorCase{u"arcsin 2", enNanError},
                       TErrorCase{u"arccos 2", enNanError}, TErrorCase{u"arccosh 0.5", enNanError},
                       TErrorCase{u"arctanh 2", enNanError}, TErrorCase{u"ln -1", enNanError},
-                      TErrorCase{u"\u221A-1", enNanError}, TErrorCase{u"LOGXY(1,1)", enNanError},
-                      TErrorCase{u"ROUNDOFF(1,-400)", enNanError}));
+                      TErrorCase{u"\u221A-1", enNanError}, TErrorCase{u"LOGXY(1,1)", enNanError}));
 
 INSTANTIATE_TEST_SUITE_P(
     Infinity, ExpressionError,
@@ -229,9 +254,7 @@ TEST(Expression, KeepsCallersListAndCanRunAgain) {
 }
 
 TEST(Expression, IntegerDivisionWithoutResultIsNotAnExpressionError) {
-    for (std::u16string_view text :
-         {u"7 DIV 0", u"7 MOD 0", u"5 MOD 0.5", u"1E20 DIV 0.9", u"-9223372036854775808 DIV -1",
-          u"-9223372036854775808 MOD -1"}) {
+    for (std::u16string_view text : {u"7 DIV 0", u"7 MOD 0", u"5 MOD 0.5", u"1E20 DIV 0.9"}) {
         EXPECT_THROW(Evaluate(text), EIntegerDivisionError) << Narrow(text);
     }
 }

@@ -195,15 +195,44 @@ TEST(ExpressionTextConvert, WithoutDictionaryNamesFail) {
     EXPECT_EQ(converter.ErrorIndex(), 2);
 }
 
-TEST(ExpressionTextConvert, VariableNamedEReplacesTheExponent) {
-    TVariableDictionary dictionary;
-    dictionary.AddOrSetValue(u"E", 1.0, TBcd{});
+TEST(ExpressionTextConvert, AVariableNamedENeverTakesANumbersExponent) {
+    TVariableDictionary dictionary; // E is variable 0, E5 variable 1, A variable 2
+    for (std::u16string_view name : {u"E", u"E5", u"A"}) {
+        dictionary.AddOrSetValue(name, 3.0, TBcd{});
+    }
+    const struct {
+        std::u16string_view Text;
+        Keys Expected;
+    } cases[] = {
+        {u"1E-5", {ek1, ekE, ekSub, ek5}},
+        {u"1e+5", {ek1, ekE, ekAdd, ek5}},
+        {u"2.5E3", {ek2, ekDot, ek5, ekE, ek3}},
+        {u"1.E5", {ek1, ekDot, ekE, ek5}},
+        {u"2*1E-3", {ek2, ekMulti, ek1, ekE, ekSub, ek3}},
+        // Not between a number and a digit: the variables.
+        {u"2E", {ek2, Var, LP, ek0, RP}},
+        {u"2E+A", {ek2, Var, LP, ek0, RP, ekAdd, Var, LP, ek2, RP}},
+        {u"2 E5", {ek2, Var, LP, ek1, RP}},
+        {u"(1)E-5", {LP, ek1, RP, Var, LP, ek0, RP, ekSub, ek5}},
+    };
     TExpressionTextConvert converter(dictionary);
-    ASSERT_TRUE(converter.Convert(u"2E"));
-    EXPECT_EQ(converter.KeyList(), (Keys{ek2, Var, LP, ek0, RP}));
-    // E5 is no variable, so the lone letter is still the exponent.
-    ASSERT_TRUE(converter.Convert(u"1E5"));
-    EXPECT_EQ(converter.KeyList(), (Keys{ek1, ekE, ek5}));
+    for (const auto& testCase : cases) {
+        const std::string label(testCase.Text.begin(), testCase.Text.end());
+        ASSERT_TRUE(converter.Convert(testCase.Text)) << label;
+        EXPECT_EQ(converter.KeyList(), testCase.Expected) << label;
+    }
+}
+
+TEST(IsVariableName, OnlyNamesTheConversionReadsBackWhole) {
+    for (std::u16string_view name : {u"A", u"E", u"X_1", u"R2D2", u"SINX", u"mx", u"ＡＢ",
+                                     u"\u5909\u6570", u"\xD840\xDC0B", u"A.B", u"DIVIDE"}) {
+        EXPECT_TRUE(IsVariableName(name)) << std::string(name.begin(), name.end());
+    }
+    for (std::u16string_view name :
+         {u"", u"1+2", u"A B", u"2A", u"SIN2", u"SIN", u"PI2", u"M", u"DIV", u"mod", u"[Q]", u"A×B",
+          u"\u30C7\u30FC\u30BF", u"R(1)", u"A-", u"_A", u"\u00B0"}) {
+        EXPECT_FALSE(IsVariableName(name)) << std::string(name.begin(), name.end());
+    }
 }
 
 TEST(ExpressionTextConvert, ConverterCanBeReusedAfterFailure) {
@@ -249,7 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCalcModeCase{"DigitsContinueBracketedName", u"[R]2", {}, {u"[R]2"}},
         TCalcModeCase{
             "DefinedVariablesAreNamesToo", u"BIG+UNDEFINED1", {ekAdd}, {u"BIG", u"UNDEFINED1"}},
-        TCalcModeCase{"LoneEIsAName", u"1E-5", {ek1, ekSub, ek5}, {u"E"}}),
+        TCalcModeCase{
+            "ExponentIsNoName", u"2*R+1E-3", {ek2, ekMulti, ekAdd, ek1, ekE, ekSub, ek3}, {u"R"}},
+        TCalcModeCase{"LoneEIsAName", u"1E+R", {ek1, ekAdd}, {u"E", u"R"}}),
     [](const testing::TestParamInfo<TCalcModeCase>& info) { return info.param.Name; });
 
 TEST(CalcMode, ListIsRefilledOnEachConversion) {

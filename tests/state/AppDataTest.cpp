@@ -159,7 +159,7 @@ TEST_F(AppDataFile, ReadsAHandWrittenFile) {
     EXPECT_EQ(Text(data.BcdPreAns), Third64);
 
     EXPECT_TRUE(data.IsCalc);
-    EXPECT_EQ(data.ViewMode, vtFix) << "the repeated [mode] section is ignored";
+    EXPECT_EQ(data.ViewMode, vtNormal) << "written before the digit count was stored";
     EXPECT_EQ(data.AngleMode, atGrad);
     EXPECT_EQ(data.RoundDecimal, 0);
     EXPECT_EQ(data.Eng, 0);
@@ -455,7 +455,8 @@ TEST_F(AppDataFile, WriteCreatesTheFolder) {
 }
 
 TEST_F(AppDataFile, ADamagedFileIsKeptAsBackupBeforeItIsReplaced) {
-    const std::string damaged = "[Mode]\nView=2\nTheme\n[Variable]\nComment=\x93\xfa\x96\x7b\n";
+    const std::string damaged =
+        "[Mode]\nView=2\nRoundDecimal=3\nTheme\n[Variable]\nComment=\x93\xfa\x96\x7b\n";
     WriteBytes(FileName(), damaged);
     TAppData data;
     data.Read(FileName(), {});

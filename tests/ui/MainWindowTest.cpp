@@ -311,6 +311,11 @@ TEST_F(MainWindowTest, SaveAndRestoreRoundTrip) {
     EXPECT_FALSE(Window().Action("FunctinPanelKeyAction")->isChecked());
     EXPECT_EQ(Window().size(), QSize(361, 272));
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+    // The restored result is on show and selected: typing starts a new expression.
+    EXPECT_EQ(Field().selectedText(), QStringLiteral("2*21"));
+    Type(QStringLiteral("0.1+0.2"));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringLiteral("0.30"));
 }
 
 } // namespace
