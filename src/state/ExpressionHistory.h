@@ -30,9 +30,9 @@ struct TExpressionHistory {
     std::int32_t DigitNumber = 0;
     bool IsGroupingSeparator = false;
     std::u16string ExpressionText;
-    // Kept in memory only, never in the settings file: what the evaluation read besides its text
-    // (the owner's record of registers and variable values), so that the entry can be evaluated
-    // again exactly as the first time. Empty in an entry read from the settings file.
+    // Kept in memory only, never in the settings file: the owner's record of what the evaluation
+    // read (the text evaluated, registers, variable values), so that the entry can be evaluated
+    // again as the first time. Empty in an entry read from the settings file.
     std::any Evaluation;
 
     // Resets every field to the state of a new entry; the entry stays in its list.

@@ -300,6 +300,11 @@ TEST(CalcResultViewerTest, EngFailureShowsTheValueInTheNormalForm) {
         viewer.SetValue(testCase.Value);
         EXPECT_EQ(viewer.ValueText(), testCase.Shown) << testCase.Eng << " " << testCase.Value;
     }
+    // Not even a number breaks it.
+    viewer.SetEng(0);
+    viewer.SetValue(std::nan(""));
+    EXPECT_EQ(viewer.ValueText(), u"NAN");
+    EXPECT_TRUE(viewer.EngError());
     // Grouping and percentage apply as in the normal mode.
     viewer.SetEng(-9);
     viewer.SetValue(123456789.123);
