@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <cstdint>
+#include <limits>
 
 namespace kalvio {
 namespace {
@@ -500,19 +502,32 @@ TEST_F(PanelsTest, APanelReopensWhereItWasHiddenAlsoAfterARestart) {
     EXPECT_FALSE(Window().PanelWindows().Window(pkHistory).isVisible());
 }
 
-TEST(PanelPlacement, AStoredPlaceOffTheDesktopIsNotApplied) {
+// Stored values may be anything a file can hold; none may overflow, make a window larger than
+// the desktop or put it wholly out of sight.
+TEST(WindowPlacement, AStoredPlaceOffTheDesktopIsNotAppliedAndNoSizeExceedsIt) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     const QRect desktop(0, 0, 1280, 1000);
     const QPoint platform(50, 60);
     const struct {
-        QRect Stored;
+        std::int32_t Left, Top, Width, Height;
         QPoint Expected;
+        QSize ExpectedSize;
     } cases[] = {
-        {{300, 200, 300, 400}, {300, 200}}, {{-200, 200, 300, 400}, {-200, 200}},
-        {{-400, 200, 300, 400}, {50, 200}}, {{1279, 999, 300, 400}, {1279, 999}},
-        {{1280, 1000, 300, 400}, {50, 60}}, {{100, -1, 300, 400}, {100, 60}},
+        {300, 200, 300, 400, {300, 200}, {300, 400}},
+        {-200, 200, 300, 400, {-200, 200}, {300, 400}}, // hangs off the left edge
+        {-300, 200, 300, 400, {50, 200}, {300, 400}},   // would be wholly off it
+        {1279, 999, 300, 400, {1279, 999}, {300, 400}},
+        {1280, 1000, 300, 400, {50, 60}, {300, 400}},
+        {100, -1, 300, 400, {100, 60}, {300, 400}},
+        {-2000000000, 10, Max, Max, {50, 10}, {1280, 1000}},
+        {Min, Min, Max, 1, {50, 60}, {1280, 1}},
+        {Max, Max, 1, Max, {50, 60}, {1, 1000}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PlacedPosition(platform, c.Stored, desktop), c.Expected) << c.Stored.x();
+        const QSize size = ClampedSize(c.Width, c.Height, desktop);
+        EXPECT_EQ(size, c.ExpectedSize) << c.Left;
+        EXPECT_EQ(PlacedPosition(platform, c.Left, c.Top, size, desktop), c.Expected) << c.Left;
     }
 }
 

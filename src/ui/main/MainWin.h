@@ -67,10 +67,16 @@ public:
     void MoveToBack();
     bool IsTransparent() const { return FIsTransparent; }
     void ApplyTransparency(int percent);
+    // The stored switch says whether the window is transparent, `percent` how much; at start and
+    // after the settings dialog alike.
+    void ApplyTransparencySetting(int percent);
+    // The largest zoom step the screen can show.
+    int MaxWindowScaleNumber() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -1,0 +1,32 @@
+#include "ui/main/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace kalvio {
+
+QRect AvailableDesktop() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableVirtualGeometry() : QRect();
+}
+
+QSize ClampedSize(std::int32_t width, std::int32_t height, const QRect& desktop) {
+    return {std::clamp(width, 1, std::max(1, desktop.width())),
+            std::clamp(height, 1, std::max(1, desktop.height()))};
+}
+
+QPoint PlacedPosition(const QPoint& current, std::int32_t left, std::int32_t top, const QSize& size,
+                      const QRect& desktop) {
+    QPoint place = current;
+    const std::int64_t storedLeft = left;
+    if (storedLeft + size.width() > desktop.left() && storedLeft <= desktop.right()) {
+        place.setX(left);
+    }
+    if (top >= desktop.top() && top <= desktop.bottom()) {
+        place.setY(top);
+    }
+    return place;
+}
+
+} // namespace kalvio
