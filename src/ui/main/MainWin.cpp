@@ -24,12 +24,14 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace kalvio {
 
@@ -41,6 +43,7 @@ constexpr int TopButtonHeight = 18;
 constexpr int FieldHeight = 30;
 constexpr int ResultMargin = 5;
 constexpr double KeypadRowHeight = 165;
+constexpr int ClientPlaceWaitMs = 1000;
 constexpr const char* HomePageAddress = "https://kalvio.example/";
 
 // Rounds to the nearest integer, halves to the even neighbour.
@@ -437,7 +440,7 @@ bool TMainForm::IsTopMost() const {
 // A frameless window carries none of the frame's hints, as Qt would otherwise keep the frame.
 // An existing native window changes its flags in place: recreating it would hand the keyboard
 // to another window and let the window manager place it anew. The client area keeps its place
-// where the window manager keeps it. Before the native window exists the flags are
+// on the screen whether the frame goes or comes. Before the native window exists the flags are
 // only noted, so that a position given at start keeps meaning the frame's.
 void TMainForm::ApplyWindowFlags(bool isTopMost, bool isTransparent) {
     Qt::WindowFlags flags =
@@ -451,8 +454,20 @@ void TMainForm::ApplyWindowFlags(bool isTopMost, bool isTransparent) {
         setWindowFlags(flags);
         return;
     }
+    // A window manager may keep the frame's corner where it was instead; then the client area
+    // is put back when the window has moved, or the chance passes.
+    FClientPlace = geometry().topLeft();
+    QTimer::singleShot(ClientPlaceWaitMs, this, [this] { FClientPlace.reset(); });
     overrideWindowFlags(flags);
     native->setFlags(flags);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (const std::optional<QPoint> place = std::exchange(FClientPlace, std::nullopt);
+        place && geometry().topLeft() != *place) {
+        setGeometry(QRect(*place, size()));
+    }
 }
 
 void TMainForm::SetTopMost(bool isTopMost) {
@@ -561,8 +576,9 @@ void TMainForm::SaveState() {
     }
     FIsSaved = true;
     TAppData& appData = FCalculator.AppData();
-    appData.Left = pos().x();
-    appData.Top = pos().y();
+    const QPoint place = OuterGeometry(*this).topLeft();
+    appData.Left = place.x();
+    appData.Top = place.y();
     appData.Width = width();
     appData.Height = height();
     appData.IsTopMost = IsTopMost();

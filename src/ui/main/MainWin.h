@@ -78,6 +78,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Building.
@@ -162,6 +163,8 @@ private:
     bool FIsTransparent = false;
     bool FIsShown = false;
     bool FIsSaved = false;
+    // Where the client area goes back to once the window manager has taken or given the frame.
+    std::optional<QPoint> FClientPlace;
 };
 
 } // namespace kalvio

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 
 namespace kalvio {
@@ -27,6 +28,11 @@ QPoint PlacedPosition(const QPoint& current, std::int32_t left, std::int32_t top
         place.setY(top);
     }
     return place;
+}
+
+QRect OuterGeometry(const QWidget& window) {
+    return window.windowFlags().testFlag(Qt::FramelessWindowHint) ? window.geometry()
+                                                                  : window.frameGeometry();
 }
 
 } // namespace kalvio

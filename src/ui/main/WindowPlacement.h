@@ -5,6 +5,8 @@
 #include <QSize>
 #include <cstdint>
 
+class QWidget;
+
 namespace kalvio {
 
 // Stored window geometry made safe for the screens it comes back to: the settings file may hold
@@ -22,5 +24,9 @@ QSize ClampedSize(std::int32_t width, std::int32_t height, const QRect& desktop)
 // only if it lies on the desktop; otherwise that coordinate stays the platform's.
 QPoint PlacedPosition(const QPoint& current, std::int32_t left, std::int32_t top, const QSize& size,
                       const QRect& desktop);
+
+// A window's outer rectangle on the screen. A frameless one's is its client area: Qt may still
+// hold the margins of the frame it had.
+QRect OuterGeometry(const QWidget& window);
 
 } // namespace kalvio

@@ -137,7 +137,7 @@ void TPanelWindows::PlaceBesideMainWindow(TPanelKind kind) {
 }
 
 QPoint TPanelWindows::BesidePlace(TPanelKind kind) {
-    const QRect main = FMainWindow.frameGeometry();
+    const QRect main = OuterGeometry(FMainWindow);
     const QRect desktop = AvailableDesktop();
     const int step = CascadeStep * static_cast<int>(kind);
     const int width = Window(kind).frameGeometry().width();

@@ -2,6 +2,7 @@
 #include "XvfbServer.h"
 #include "ui/dialogs/DialogActions.h"
 #include "ui/main/MainWin.h"
+#include "ui/main/WindowPlacement.h"
 #include "ui/panels/BasePanelWin.h"
 
 #include <QAction>
@@ -64,6 +65,10 @@ protected:
     }
     // The window manager answers in its own time.
     static void Settle() { QTest::qWait(300); }
+    // Waits, within reason, for what the window manager should bring about.
+    template <typename TCondition> static void WaitFor(TCondition condition) {
+        (void)QTest::qWaitFor(condition, 3000);
+    }
 
     TMainForm& Window() { return *FWindow; }
     TBasePanelForm& Panel(TPanelKind kind) { return FWindow->PanelWindows().Window(kind); }
@@ -109,17 +114,19 @@ TEST_F(UnderOpenbox, RestartsKeepTheWindowsPlaceExactly) {
             Window().ApplyTransparencySetting(20);
             Settle();
         }
-        const QPoint place = Window().frameGeometry().topLeft();
+        const QPoint place = OuterGeometry(Window()).topLeft();
         const QPoint history = Panel(pkHistory).pos();
         const QPoint variables = Panel(pkVariable).pos();
         for (int start = 1; start <= 3; ++start) {
             Restart();
-            EXPECT_EQ(Window().frameGeometry().topLeft(), place) << stored << " start " << start;
+            WaitFor([&] { return OuterGeometry(Window()).topLeft() == place; });
+            EXPECT_EQ(OuterGeometry(Window()).topLeft(), place) << stored << " start " << start;
             EXPECT_EQ(Panel(pkHistory).pos(), history) << stored << " start " << start;
             EXPECT_EQ(Panel(pkVariable).pos(), variables) << stored << " start " << start;
         }
     }
-    EXPECT_EQ(Window().frameGeometry().topLeft(), QPoint(100, 100));
+    EXPECT_EQ(Window().geometry().topLeft(), QPoint(101, 120))
+        << "the client area stayed where it was when the frame went";
     EXPECT_TRUE(Window().IsTopMost());
     EXPECT_TRUE(Window().IsTransparent());
     Screenshot(QStringLiteral("restarted-transparent"));
@@ -133,12 +140,20 @@ TEST_F(UnderOpenbox, TheKeyboardStaysInTheFieldThroughStyleChangesAndMoveToBack)
     Window().Action("TopMostAction")->trigger();
     Settle();
     EXPECT_TRUE(HasKeyboard()) << "stay on top";
+    // The frame goes and comes; the client area stays where it is.
+    const QPoint client = Window().geometry().topLeft();
     Window().ApplyTransparency(20);
     Settle();
+    WaitFor([&] { return Window().geometry().topLeft() == client; });
     EXPECT_TRUE(HasKeyboard()) << "transparent";
+    EXPECT_EQ(Window().geometry().topLeft(), client);
+    EXPECT_EQ(OuterGeometry(Window()), Window().geometry()) << "no frame";
     Window().ApplyTransparency(0);
     Settle();
+    WaitFor([&] { return Window().geometry().topLeft() == client; });
     EXPECT_TRUE(HasKeyboard()) << "opaque";
+    EXPECT_EQ(Window().geometry().topLeft(), client);
+    EXPECT_NE(Window().frameGeometry(), Window().geometry()) << "the frame is back";
 
     QTest::keyClick(&Field(), Qt::Key_B, Qt::ControlModifier);
     Settle();
@@ -160,7 +175,8 @@ TEST_F(UnderOpenbox, APanelBesideTheWindowStaysBesideItAndAPlacedOneStaysPut) {
     for (int step = 0; step < 3; ++step) {
         Window().Action("ZoomInWindowAction")->trigger();
     }
-    Settle();
+    WaitFor(
+        [&] { return Panel(pkHistory).frameGeometry().left() > Window().frameGeometry().right(); });
     const QRect main = Window().frameGeometry();
     EXPECT_GT(Panel(pkHistory).frameGeometry().left(), main.right())
         << "Copy, Menu and the result stay in view";
@@ -169,10 +185,48 @@ TEST_F(UnderOpenbox, APanelBesideTheWindowStaysBesideItAndAPlacedOneStaysPut) {
     Screenshot(QStringLiteral("zoomed-with-panels"));
 
     Window().move(200, 100);
-    Settle();
+    WaitFor(
+        [&] { return Panel(pkHistory).frameGeometry().top() == Window().frameGeometry().top(); });
     EXPECT_EQ(Panel(pkHistory).frameGeometry().top(), Window().frameGeometry().top());
     EXPECT_GT(Panel(pkHistory).frameGeometry().left(), Window().frameGeometry().right());
     EXPECT_EQ(Panel(pkVariable).pos(), placed);
+}
+
+// A transparent window has no title bar: it moves by the result display and closes by Alt+F4,
+// as a user does it, with the pointer and keys of the X server.
+TEST_F(UnderOpenbox, ATransparentWindowMovesByItsFreeAreasAndClosesWithAltF4) {
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        GTEST_SKIP() << "xdotool is not available";
+    }
+    const auto xdotool = [](const QStringList& arguments) {
+        EXPECT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0)
+            << arguments.join(' ').toStdString();
+    };
+    Window().move(100, 100);
+    Window().Calculator().AppData().Transparency = true;
+    Window().ApplyTransparencySetting(20);
+    Window().activateWindow();
+    Settle();
+    const QPoint start = Window().geometry().topLeft();
+    const QWidget& result = *Window().findChild<QWidget*>("CalcResultViewer");
+    const QPoint grip = result.mapToGlobal(QPoint(20, result.height() / 2));
+    xdotool({"mousemove", QString::number(grip.x()), QString::number(grip.y()), "mousedown", "1"});
+    Settle();
+    for (int step = 1; step <= 5; ++step) {
+        xdotool({"mousemove", QString::number(grip.x() + 30 * step),
+                 QString::number(grip.y() + 16 * step)});
+        QTest::qWait(50);
+    }
+    Settle();
+    xdotool({"mouseup", "1"});
+    WaitFor([&] { return Window().geometry().topLeft() == start + QPoint(150, 80); });
+    EXPECT_EQ(Window().geometry().topLeft(), start + QPoint(150, 80));
+    Screenshot(QStringLiteral("transparent-moved"));
+
+    WaitFor([this] { return HasKeyboard(); });
+    xdotool({"key", "alt+F4"});
+    WaitFor([this] { return !Window().isVisible(); });
+    EXPECT_FALSE(Window().isVisible());
 }
 
 // What a window manager honours: a window of one fixed size offers neither resizing nor
