@@ -44,6 +44,8 @@ constexpr int FieldHeight = 30;
 constexpr int ResultMargin = 5;
 constexpr double KeypadRowHeight = 165;
 constexpr int ClientPlaceWaitMs = 1000;
+// Without a screen to measure there is nothing to fit; zoom still stays within reason.
+constexpr int NoScreenMaxScaleNumber = 100;
 constexpr const char* HomePageAddress = "https://kalvio.example/";
 
 // Rounds to the nearest integer, halves to the even neighbour.
@@ -456,8 +458,10 @@ void TMainForm::ApplyWindowFlags(bool isTopMost, bool isTransparent) {
     }
     // A window manager may keep the frame's corner where it was instead; then the client area
     // is put back when the window has moved, or the chance passes.
-    FClientPlace = geometry().topLeft();
-    QTimer::singleShot(ClientPlaceWaitMs, this, [this] { FClientPlace.reset(); });
+    if ((flags ^ windowFlags()).testFlag(Qt::FramelessWindowHint)) {
+        FClientPlace = geometry().topLeft();
+        QTimer::singleShot(ClientPlaceWaitMs, this, [this] { FClientPlace.reset(); });
+    }
     overrideWindowFlags(flags);
     native->setFlags(flags);
 }
@@ -562,6 +566,9 @@ void TMainForm::RestoreKeypadsAndPanels() {
 // available desktop. The frame is left out: it is not known before the window is shown.
 int TMainForm::MaxWindowScaleNumber() const {
     const QRect desktop = AvailableDesktop();
+    if (desktop.isEmpty()) {
+        return NoScreenMaxScaleNumber;
+    }
     const auto stepsFitting = [](int available, double designLength) {
         return static_cast<int>(std::floor(20.0 * available / designLength)) - 20;
     };

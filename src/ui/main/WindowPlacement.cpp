@@ -13,8 +13,10 @@ QRect AvailableDesktop() {
 }
 
 QSize ClampedSize(std::int32_t width, std::int32_t height, const QRect& desktop) {
-    return {std::clamp(width, 1, std::max(1, desktop.width())),
-            std::clamp(height, 1, std::max(1, desktop.height()))};
+    // Without a desktop to measure, only Qt's own limit applies.
+    const QSize limit =
+        desktop.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : desktop.size();
+    return {std::clamp(width, 1, limit.width()), std::clamp(height, 1, limit.height())};
 }
 
 QPoint PlacedPosition(const QPoint& current, std::int32_t left, std::int32_t top, const QSize& size,

@@ -154,6 +154,13 @@ TEST_F(UnderOpenbox, TheKeyboardStaysInTheFieldThroughStyleChangesAndMoveToBack)
     EXPECT_TRUE(HasKeyboard()) << "opaque";
     EXPECT_EQ(Window().geometry().topLeft(), client);
     EXPECT_NE(Window().frameGeometry(), Window().geometry()) << "the frame is back";
+    for (const bool isTopMost : {false, true}) {
+        QTest::keyClicks(&Field(), QStringLiteral("@TOPMOST"));
+        QTest::keyClick(&Field(), Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(Window().IsTopMost(), isTopMost);
+        EXPECT_TRUE(HasKeyboard()) << "@TOPMOST";
+    }
 
     QTest::keyClick(&Field(), Qt::Key_B, Qt::ControlModifier);
     Settle();
