@@ -2,11 +2,12 @@
 # Installs the Debian packages the build and the tests need, skipping those already present.
 # With arguments, installs those packages instead (the fuzzing and comparison scripts use it).
 set -eu
-# The window needs Qt 6 Widgets, a Japanese font, and Xvfb for its screenshot test; the packaging
+# The window needs Qt 6 Widgets, a Japanese font, and Xvfb for its screenshot tests, and openbox
+# with xprop and xdotool for those under a window manager; the packaging
 # tests validate the desktop entry, the metainfo and the man pages; CPack's Debian package asks
 # dpkg-shlibdeps for its library dependencies.
 packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
-          qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth
+          qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth openbox x11-utils xdotool
           desktop-file-utils appstream groff-base dpkg-dev"
 if [ "$#" -gt 0 ]; then
     packages="$*"

@@ -1137,14 +1137,21 @@ void TCalculator::SetBcdSignificantDigits(int Digits) {
     FEvents.SignificantDigitsChanged();
 }
 
-bool TCalculator::RegisterConstant(const std::u16string& Name, const std::u16string& Expression,
-                                   const std::u16string& Comment) {
+TConstantOutcome TCalculator::RegisterConstant(const std::u16string& Name,
+                                               const std::u16string& Expression,
+                                               const std::u16string& Comment) {
+    // Checked before the field is touched, so that a refused name leaves everything as it was.
+    const std::u16string name = Trim(ToHalfWidthUpper(Name));
+    if (name.empty() || name.find(u'=') != std::u16string::npos ||
+        (name != u"M" && IsRefusedVariableName(name))) {
+        return coNameRefused;
+    }
     const TQuietField quiet(*this);
     SetFieldText(Name + u" = " + Expression);
     // Only a value that was really stored counts: a failed evaluation must not let the stale
     // Ans be stored below.
     if (AssignVariableOutcome(false, false, Comment) != aoStored) {
-        return false;
+        return coValueRefused;
     }
     if (!FIsBigDecimal) {
         // Once more in decimal arithmetic, so that the decimal form is exact.
@@ -1164,7 +1171,7 @@ bool TCalculator::RegisterConstant(const std::u16string& Name, const std::u16str
         FDisplay.SetIsBigDecimal(false);
     }
     MarkCalculated();
-    return true;
+    return coStored;
 }
 
 void TCalculator::AddExpressionRecord() {

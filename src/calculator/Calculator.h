@@ -4,6 +4,7 @@
 #include "calculator/CalculatorRegisters.h"
 #include "calculator/DualValue.h"
 #include "calculator/ExpressionField.h"
+#include "calculator/PhysicalConstants.h"
 #include "calculator/RealTimeCalculation.h"
 #include "calculator/ResultDisplay.h"
 #include "calculator/TaskExecutor.h"
@@ -124,8 +125,8 @@ public:
     // The display digits of double and decimal mode (the settings' values, 2-15 and 2-30).
     void SetSignificantDigits(int Digits);
     void SetBcdSignificantDigits(int Digits);
-    bool RegisterConstant(const std::u16string& Name, const std::u16string& Expression,
-                          const std::u16string& Comment);
+    TConstantOutcome RegisterConstant(const std::u16string& Name, const std::u16string& Expression,
+                                      const std::u16string& Comment);
     void AddExpressionRecord();
 
     // The panels' edits of the stores; each tells its panel to rebuild. History indices count

@@ -3,6 +3,7 @@
 #include "calculator/DualValue.h"
 #include "display/CalcResultViewer.h"
 #include "engine/DoubleText.h"
+#include "engine/ExpressionTextConvert.h"
 
 #include <string>
 
@@ -64,6 +65,23 @@ std::u16string HistoryAverageText(const std::vector<double>& Values) {
     }
     const std::string count = std::to_string(Values.size());
     return u"(" + JoinedSum(Values) + u") / " + std::u16string(count.begin(), count.end());
+}
+
+std::size_t HistoryRowsThatFit(const std::vector<double>& Values, bool IsAverage) {
+    const std::size_t limit = TExpressionTextConvert::MaxTextLength;
+    std::size_t joined = 0; // the length of "v1 + v2 + ... + vk"
+    std::size_t count = 0;
+    for (const double value : Values) {
+        joined += (count == 0 ? 0 : 3) + FloatToGeneralText(value, 15).size();
+        const std::size_t next = count + 1;
+        // "(" joined ") / " count
+        const std::size_t length = IsAverage ? joined + 5 + std::to_string(next).size() : joined;
+        if (length > limit) {
+            break;
+        }
+        count = next;
+    }
+    return count;
 }
 
 std::u16string VariableValueText(double Value, const TBcd& BcdValue,

@@ -30,6 +30,10 @@ std::u16string HistorySumText(const std::vector<double>& Values);
 // "(3 + 2.5 + 10) / 3"; empty for no values.
 std::u16string HistoryAverageText(const std::vector<double>& Values);
 
+// How many of the values, from the first, a Sum text (an Ave text when IsAverage) can take and
+// still be an expression the calculator accepts (at most MaxTextLength characters).
+std::size_t HistoryRowsThatFit(const std::vector<double>& Values, bool IsAverage);
+
 // A variable's value as the variable panel shows and copies it (normal mode, no grouping).
 std::u16string VariableValueText(double Value, const TBcd& BcdValue,
                                  const TPanelNumberFormat& Format);

@@ -48,4 +48,15 @@ std::u16string CheckConstantEntries(std::u16string_view ValueText, std::u16strin
     return {};
 }
 
+std::u16string ConstantOutcomeMessage(TConstantOutcome Outcome) {
+    switch (Outcome) {
+    case coNameRefused:
+        return u"この名前は登録できません";
+    case coValueRefused:
+        return u"定数が正しくありません";
+    default:
+        return {};
+    }
+}
+
 } // namespace kalvio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,5 +23,12 @@ std::u16string ConstantValueText(double Value);
 // The message the constant registration shows before it may close with OK; empty when the value
 // and the name pass. Only the first failure is reported.
 std::u16string CheckConstantEntries(std::u16string_view ValueText, std::u16string_view Name);
+
+// How a registration ended. A refused name changes nothing; a value the assignment refuses
+// shows its error word, as any assignment does.
+enum TConstantOutcome : std::uint8_t { coStored, coNameRefused, coValueRefused };
+
+// What the dialog says when a registration failed after its entries passed; empty for coStored.
+std::u16string ConstantOutcomeMessage(TConstantOutcome Outcome);
 
 } // namespace kalvio

@@ -64,7 +64,7 @@ TEST_F(PanelEdits, SwappingEntriesMovesThemWithTheirResults) {
 }
 
 TEST_F(PanelEdits, ClearingVariablesKeepsProtectedOnesAndDelRemovesThem) {
-    ASSERT_TRUE(Calc.RegisterConstant(u"c0", u"299792458", u"speed of light"));
+    ASSERT_EQ(Calc.RegisterConstant(u"c0", u"299792458", u"speed of light"), coStored);
     Enter(u"A = 1");
     Enter(u"B = 2");
     Calc.ClearOverwritableVariables();
@@ -76,6 +76,32 @@ TEST_F(PanelEdits, ClearingVariablesKeepsProtectedOnesAndDelRemovesThem) {
     EXPECT_GT(Events.VariableRefreshCount, refreshes);
     // The name is free again.
     EXPECT_EQ(Enter(u"C0 = 1"), u"1");
+}
+
+TEST_F(PanelEdits, AConstantUnderARefusedNameChangesNothingAndSaysWhy) {
+    ASSERT_EQ(Calc.RegisterConstant(u"c0", u"1", u""), coStored);
+    Type(u"2+3");
+    const struct {
+        const char16_t* Name;
+        const char16_t* Value;
+        TConstantOutcome Outcome;
+    } cases[] = {
+        {u"c0", u"2", coNameRefused},    // protected
+        {u"ｃ０ ", u"2", coNameRefused}, // the same name as typed in full width
+        {u"sin", u"2", coNameRefused},   // a function
+        {u"MOD", u"2", coNameRefused},   {u"A=B", u"2", coNameRefused}, {u" ", u"2", coNameRefused},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Calc.RegisterConstant(c.Name, c.Value, u"x"), c.Outcome);
+        EXPECT_EQ(FieldText(), u"2+3") << "the user's text stays";
+    }
+    EXPECT_EQ(Calc.VariableDictionary().NameList(), (Texts{u"C0"}));
+    EXPECT_EQ(
+        Calc.VariableDictionary().GetValueItems(Calc.VariableDictionary().GetNumberItems(u"C0")),
+        1);
+
+    EXPECT_EQ(Calc.RegisterConstant(u"D", u"1E999", u""), coValueRefused);
+    EXPECT_FALSE(Calc.VariableDictionary().ContainsKey(u"D"));
 }
 
 TEST_F(PanelEdits, MovingVariablesAndRecordsChangesOnlyTheirOrder) {
@@ -114,6 +140,35 @@ TEST(PanelText, SumAndAverageUseTheFifteenDigitForm) {
               u"0.333333333333333 + 1.23456789012346E17");
     EXPECT_EQ(HistorySumText({}), u"");
     EXPECT_EQ(HistoryAverageText({}), u"");
+}
+
+// The rows that fit make a text of at most 1024 characters; one row more would not.
+TEST(PanelText, RowsThatFitAreTheMostWhoseTextAnExpressionCanHold) {
+    const std::vector<std::vector<double>> selections = {
+        std::vector<double>(500, 1),                    // "1 + 1 + ..."
+        std::vector<double>(500, 1.0 / 3),              // 15 digits each
+        std::vector<double>(300, -123456789012345e-20), // signs and exponents
+        {1, 2, 3},
+        {},
+    };
+    for (const std::vector<double>& values : selections) {
+        for (const bool isAverage : {false, true}) {
+            const auto text = [&](std::size_t count) {
+                const std::vector<double> first(values.begin(),
+                                                values.begin() + static_cast<long>(count));
+                return isAverage ? HistoryAverageText(first) : HistorySumText(first);
+            };
+            const std::size_t fit = HistoryRowsThatFit(values, isAverage);
+            ASSERT_LE(fit, values.size());
+            EXPECT_LE(text(fit).size(), 1024u) << values.size() << isAverage;
+            if (fit < values.size()) {
+                EXPECT_GT(text(fit + 1).size(), 1024u) << values.size() << isAverage;
+            }
+        }
+    }
+    EXPECT_EQ(HistoryRowsThatFit(std::vector<double>(500, 1), false), 256u);
+    EXPECT_EQ(HistoryRowsThatFit(std::vector<double>(500, 1), true), 254u);
+    EXPECT_EQ(HistoryRowsThatFit({1, 2, 3}, true), 3u);
 }
 
 TEST(PanelText, HistoryRowsUseTheEntrysModeAndThePanelsArithmetic) {

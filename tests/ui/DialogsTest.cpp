@@ -263,13 +263,27 @@ TEST_F(ConstantsDialog, ARegisteredConstantIsProtectedExactAndCommented) {
     Calculate(QStringLiteral("C*2"));
     EXPECT_EQ(Shown(), QStringLiteral("599584916"));
 
-    // A second registration of the name is refused without a message.
-    Register([](TPhysicalConstantsForm& dialog) {
-        Fill(dialog, QStringLiteral("1"), QStringLiteral("C"), QString());
+    // A second registration of the name is refused with a message; the dialog stays open with
+    // its entries, and the field keeps the user's text.
+    Field().setText(QStringLiteral("6*7"));
+    Register([this](TPhysicalConstantsForm& dialog) {
+        Fill(dialog, QStringLiteral("1"), QStringLiteral("C"), QStringLiteral("mine"));
         Button(dialog, "Button1").click();
+        EXPECT_EQ(Messages, QStringList{QStringLiteral("この名前は登録できません")});
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << "still open";
+        EXPECT_EQ(Edit(dialog, "VariableEdit").text(), QStringLiteral("C"));
+        EXPECT_EQ(Edit(dialog, "ConstantsEdit").text(), QStringLiteral("1"));
+        EXPECT_EQ(Edit(dialog, "CommentEdit").text(), QStringLiteral("mine"));
+        EXPECT_EQ(FieldText(), QStringLiteral("6*7"));
+        // Another name then registers.
+        Messages.clear();
+        Edit(dialog, "VariableEdit").setText(QStringLiteral("C2"));
+        Button(dialog, "Button1").click();
+        EXPECT_TRUE(Messages.isEmpty());
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
-    EXPECT_TRUE(Messages.isEmpty());
     EXPECT_EQ(Dictionary().GetValueItems(Dictionary().GetNumberItems(u"C")), 299792458);
+    EXPECT_EQ(Dictionary().GetValueItems(Dictionary().GetNumberItems(u"C2")), 1);
 
     // Cancel registers nothing.
     Register([](TPhysicalConstantsForm& dialog) {

@@ -1,13 +1,21 @@
 #include "MainWindowFixture.h"
+#include "ui/dialogs/DialogActions.h"
 #include "ui/keypads/FunctionKeyFrm.h"
 #include "ui/keypads/NumericKeyFrm.h"
 #include "ui/main/MainActions.h"
+#include "ui/panels/BasePanelWin.h"
+#include "ui/panels/PanelWindows.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QWheelEvent>
+#include <cstdint>
+#include <limits>
 
 namespace kalvio {
 namespace {
@@ -420,6 +428,83 @@ TEST_F(MainWindowTest, TransparencyDropsTheFrameAndKeepsTheClientAreaInPlace) {
     EXPECT_DOUBLE_EQ(Window().windowOpacity(), 1.0);
     EXPECT_EQ(Window().geometry().topLeft(), clientTopLeft);
     EXPECT_TRUE(Window().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+}
+
+// Changing the window's style keeps its native window, so the keyboard stays in the field:
+// recreating it would hand the keyboard to another window.
+TEST_F(MainWindowTest, StyleChangesAndMoveToBackKeepTheKeyboardInTheField) {
+    const WId native = Window().winId();
+    Field().setFocus();
+    Trigger("TopMostAction");
+    EXPECT_TRUE(Window().IsTopMost());
+    Window().ApplyTransparency(20);
+    Window().ApplyTransparency(0);
+    Key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(Window().IsTopMost());
+    EXPECT_FALSE(Window().Action("TopMostAction")->isChecked());
+    EXPECT_EQ(Window().winId(), native);
+    EXPECT_EQ(QApplication::focusWidget(), &Field());
+    Type(QStringLiteral("7"));
+    EXPECT_EQ(FieldText(), QStringLiteral("7"));
+}
+
+// The settings dialog's OK applies the stored transparency as the start does: only when its
+// switch is on.
+TEST_F(MainWindowTest, SettingsOkLeavesTransparencyToItsStoredSwitch) {
+    TAppData& appData = Window().Calculator().AppData();
+    appData.TransparencyValue = 20;
+    appData.Transparency = false;
+    Window().DialogActions().RunDialog = [](QDialog& dialog) {
+        dialog.accept();
+        return static_cast<int>(QDialog::Accepted);
+    };
+    Trigger("SettingAction");
+    EXPECT_FALSE(Window().IsTransparent());
+    appData.Transparency = true;
+    Trigger("SettingAction");
+    EXPECT_TRUE(Window().IsTransparent());
+    EXPECT_DOUBLE_EQ(Window().windowOpacity(), 0.8);
+}
+
+TEST_F(MainWindowTest, AltF4ClosesTheWindowAndSavesItsState) {
+    ASSERT_FALSE(std::filesystem::exists(SettingsFile()));
+    Key(Qt::Key_F4, Qt::AltModifier);
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+}
+
+// Stored geometry may hold anything a file can; the window and its panels stay on the screen
+// and no larger than it.
+TEST_F(MainWindowTest, StoredGeometryIsClampedToTheScreen) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    Restart([this] {
+        TAppData appData;
+        appData.Read(SettingsFile(), {});
+        appData.Left = -2000000000;
+        appData.Top = 30;
+        appData.Width = Max;
+        appData.Height = Max;
+        appData.WindowScaleNumber = 1000;
+        appData.IsHistoryListForm = true;
+        appData.HistoryListFormLeft = -2000000000;
+        appData.HistoryListFormTop = Max;
+        appData.HistoryListFormWidth = Max;
+        appData.HistoryListFormHeight = Max;
+        appData.Write(SettingsFile(), {});
+    });
+    const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
+    EXPECT_EQ(Window().WindowScaleNumber(), Window().MaxWindowScaleNumber());
+    EXPECT_GT(Window().WindowScaleNumber(), 0);
+    EXPECT_LE(Window().width(), desktop.width());
+    EXPECT_LE(Window().height(), desktop.height());
+    EXPECT_TRUE(desktop.intersects(Window().frameGeometry()));
+    Trigger("ZoomInWindowAction");
+    EXPECT_EQ(Window().WindowScaleNumber(), Window().MaxWindowScaleNumber()) << "capped";
+    const QWidget& panel = Window().PanelWindows().Window(pkHistory);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_LE(panel.width(), desktop.width());
+    EXPECT_LE(panel.height(), desktop.height());
+    EXPECT_TRUE(desktop.intersects(panel.frameGeometry()));
 }
 
 TEST_F(MainWindowTest, StoredZoomSizesTheWindowAndADamagedOneIsIgnored) {

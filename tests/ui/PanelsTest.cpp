@@ -2,6 +2,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <cstdint>
+#include <limits>
 
 namespace kalvio {
 namespace {
@@ -99,6 +101,36 @@ TEST_F(HistoryPanel, SumAndAveCalculateTheSelectedResultsWithoutRecordingThem) {
     Run(History(), "AllAction");
     Run(History(), "SumAction");
     EXPECT_EQ(FieldText(), QStringLiteral("0.333333333333333 + 0 + 0 + 0"));
+}
+
+TEST_F(HistoryPanel, SumAndAveOfMoreRowsThanAnExpressionHoldsAreRefusedWithAMessage) {
+    for (int i = 1; i <= 500; ++i) {
+        TExpressionHistory entry;
+        entry.ExpressionText = u"1/3";
+        entry.Value = 1.0 / 3;
+        Entries().push_back(entry);
+    }
+    History().UpdateListBox();
+    QStringList messages;
+    History().OnErrorMessage = [&](QWidget*, const QString& message) { messages << message; };
+    Type(QStringLiteral("7"));
+    Run(History(), "AllAction");
+    Run(History(), "SumAction");
+    Run(History(), "AveAction");
+    EXPECT_EQ(messages,
+              (QStringList{"選択した500行の式は1024文字を超えます。合計できるのは51行までです",
+                           "選択した500行の式は1024文字を超えます。平均できるのは51行までです"}));
+    EXPECT_EQ(FieldText(), QStringLiteral("7")) << "nothing is put into the field";
+    EXPECT_EQ(Shown(), QStringLiteral("0"));
+
+    // As many rows as the message says give a result.
+    QAbstractItemModel& model = *History().ListBox().model();
+    History().ListBox().selectionModel()->select(
+        QItemSelection(model.index(0, 0), model.index(50, 0)), QItemSelectionModel::ClearAndSelect);
+    Run(History(), "AveAction");
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(Shown(), QStringLiteral("0.3333333333"));
+    EXPECT_EQ(Entries().size(), 500u);
 }
 
 TEST_F(HistoryPanel, DeletingTheTopAndBottomOfFourRows) {
@@ -364,6 +396,55 @@ TEST_F(PanelsTest, NewOrderOfHistoryVariablesAndRecordsSurvivesARestart) {
     EXPECT_EQ(Rows(Records()), (Texts{"y", "x"}));
 }
 
+// Qt makes a row current when a list takes the focus; only a row the user selected is acted on.
+TEST_F(PanelsTest, AfterARestartNoRowIsDeletedOrCopiedUntilTheUserSelectsOne) {
+    Window().Calculator().AppData().IsHistoryRecord = true;
+    Window().Calculator().AppData().IsVariableRecord = true;
+    for (const char* text : {"A = 1", "B = 2"}) {
+        Calculate(QString::fromLatin1(text));
+    }
+    Window().Calculator().ExpressionRecordList() = {u"x", u"y"};
+    Trigger("HistoryListFormAction");
+    Trigger("VariablePanelAction");
+    Trigger("ExpressionRecordFormAction");
+    Restart();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    for (TPanelFrame* frame :
+         std::initializer_list<TPanelFrame*>{&History(), &Variables(), &Records()}) {
+        const QString name = frame->objectName();
+        const QStringList rows = Rows(*frame);
+        FocusList(*frame);
+        ASSERT_EQ(frame->CurrentRow(), 0) << name.toStdString();
+        EXPECT_TRUE(SelectedRows(*frame).isEmpty()) << name.toStdString();
+        EXPECT_FALSE(IsEnabled(*frame, "DelAction")) << name.toStdString();
+        EXPECT_FALSE(IsEnabled(*frame, "CopyAction")) << name.toStdString();
+        QTest::keyClick(&frame->ListBox(), Qt::Key_Delete);
+        QTest::keyClick(&frame->ListBox(), Qt::Key_C, Qt::ControlModifier);
+        Run(*frame, "DownAction");
+        EXPECT_EQ(Rows(*frame), rows) << name.toStdString();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+
+        ClickRow(*frame, 1);
+        EXPECT_TRUE(IsEnabled(*frame, "DelAction")) << name.toStdString();
+        QTest::keyClick(&frame->ListBox(), Qt::Key_Delete);
+        EXPECT_EQ(Rows(*frame), rows.mid(0, 1)) << name.toStdString();
+    }
+}
+
+TEST_F(HistoryPanel, CopyTakesTheSelectedRowNotTheCurrentOne) {
+    Calculate(QStringLiteral("1+1"));
+    Calculate(QStringLiteral("3*3"));
+    ClickRow(History(), 0);
+    ClickRow(History(), 1, Qt::ControlModifier);
+    ClickRow(History(), 0, Qt::ControlModifier); // current, but no longer selected
+    ASSERT_EQ(History().CurrentRow(), 0);
+    ASSERT_EQ(SelectedRows(History()), QList<int>{1});
+    Run(History(), "CopyAction");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("2"));
+    Run(History(), "UpAction");
+    EXPECT_EQ(EntryTexts(), (QStringList{"1+1", "3*3"})) << "Up moves only a chosen row";
+}
+
 // ---- The windows -----------------------------------------------------------------------------
 
 TEST_F(PanelsTest, CheckMarksFollowTheWindowsAlsoWhenClosedByTheirCloseBox) {
@@ -421,19 +502,32 @@ TEST_F(PanelsTest, APanelReopensWhereItWasHiddenAlsoAfterARestart) {
     EXPECT_FALSE(Window().PanelWindows().Window(pkHistory).isVisible());
 }
 
-TEST(PanelPlacement, AStoredPlaceOffTheDesktopIsNotApplied) {
+// Stored values may be anything a file can hold; none may overflow, make a window larger than
+// the desktop or put it wholly out of sight.
+TEST(WindowPlacement, AStoredPlaceOffTheDesktopIsNotAppliedAndNoSizeExceedsIt) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     const QRect desktop(0, 0, 1280, 1000);
     const QPoint platform(50, 60);
     const struct {
-        QRect Stored;
+        std::int32_t Left, Top, Width, Height;
         QPoint Expected;
+        QSize ExpectedSize;
     } cases[] = {
-        {{300, 200, 300, 400}, {300, 200}}, {{-200, 200, 300, 400}, {-200, 200}},
-        {{-400, 200, 300, 400}, {50, 200}}, {{1279, 999, 300, 400}, {1279, 999}},
-        {{1280, 1000, 300, 400}, {50, 60}}, {{100, -1, 300, 400}, {100, 60}},
+        {300, 200, 300, 400, {300, 200}, {300, 400}},
+        {-200, 200, 300, 400, {-200, 200}, {300, 400}}, // hangs off the left edge
+        {-300, 200, 300, 400, {50, 200}, {300, 400}},   // would be wholly off it
+        {1279, 999, 300, 400, {1279, 999}, {300, 400}},
+        {1280, 1000, 300, 400, {50, 60}, {300, 400}},
+        {100, -1, 300, 400, {100, 60}, {300, 400}},
+        {-2000000000, 10, Max, Max, {50, 10}, {1280, 1000}},
+        {Min, Min, Max, 1, {50, 60}, {1280, 1}},
+        {Max, Max, 1, Max, {50, 60}, {1, 1000}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PlacedPosition(platform, c.Stored, desktop), c.Expected) << c.Stored.x();
+        const QSize size = ClampedSize(c.Width, c.Height, desktop);
+        EXPECT_EQ(size, c.ExpectedSize) << c.Left;
+        EXPECT_EQ(PlacedPosition(platform, c.Left, c.Top, size, desktop), c.Expected) << c.Left;
     }
 }
 

@@ -33,13 +33,13 @@ void TDialogActions::SettingActionExecute() {
 void TDialogActions::PhysicalConstantsActionExecute() {
     TPhysicalConstantsForm dialog(&FOwner);
     dialog.OnErrorMessage = OnErrorMessage;
-    if (RunDialog(dialog) != QDialog::Accepted) {
-        return;
-    }
-    // A refused name stores nothing and shows no message: the field shows the assignment.
-    FCalculator.RegisterConstant(dialog.VariableText().toStdU16String(),
-                                 dialog.ConstantsText().toStdU16String(),
-                                 dialog.CommentText().toStdU16String());
+    // Registered before the dialog closes, so that a refusal can keep it open.
+    dialog.OnRegister = [this, &dialog] {
+        return QString::fromStdU16String(ConstantOutcomeMessage(FCalculator.RegisterConstant(
+            dialog.VariableText().toStdU16String(), dialog.ConstantsText().toStdU16String(),
+            dialog.CommentText().toStdU16String())));
+    };
+    RunDialog(dialog);
 }
 
 void TDialogActions::AboutActionExecute() {

@@ -112,6 +112,12 @@ void TPhysicalConstantsForm::accept() {
         OnErrorMessage(this, QString::fromStdU16String(message));
         return;
     }
+    if (OnRegister) {
+        if (const QString refusal = OnRegister(); !refusal.isEmpty()) {
+            OnErrorMessage(this, refusal);
+            return;
+        }
+    }
     QDialog::accept();
 }
 

@@ -3,6 +3,7 @@
 #include "ui/dialogs/DialogMessage.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLineEdit;
@@ -24,6 +25,9 @@ public:
     QString CommentText() const;
 
     TErrorMessageHook OnErrorMessage = ShowErrorMessageBox;
+    // The registration itself, run when OK finds the entries complete; a message it returns is
+    // shown and keeps the dialog open with its entries.
+    std::function<QString()> OnRegister;
 
 public slots:
     void accept() override;

@@ -6,6 +6,7 @@
 #include "ui/main/KeypadTransitionView.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/UiFont.h"
+#include "ui/main/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,15 +19,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPushButton>
-#include <QScreen>
 #include <QSequentialAnimationGroup>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace kalvio {
 
@@ -38,6 +43,9 @@ constexpr int TopButtonHeight = 18;
 constexpr int FieldHeight = 30;
 constexpr int ResultMargin = 5;
 constexpr double KeypadRowHeight = 165;
+constexpr int ClientPlaceWaitMs = 1000;
+// Without a screen to measure there is nothing to fit; zoom still stays within reason.
+constexpr int NoScreenMaxScaleNumber = 100;
 constexpr const char* HomePageAddress = "https://kalvio.example/";
 
 // Rounds to the nearest integer, halves to the even neighbour.
@@ -63,8 +71,9 @@ TMainForm::TMainForm(std::filesystem::path settingsFile)
     : QWidget(nullptr, DesignWindowFlags), FExpressionEdit(new TExpressionEdit(this)),
       FResultViewer(new TCalcResultViewerWidget(this)),
       FCalculator(*FExpressionEdit, *FResultViewer, *this, FExecutor),
-      FPanelWindows(FCalculator, *this),
-      FDialogActions(FCalculator, *this, [this](int percent) { ApplyTransparency(percent); }) {
+      FPanelWindows(FCalculator, *this), FDialogActions(FCalculator, *this, [this](int percent) {
+          ApplyTransparencySetting(percent);
+      }) {
     setObjectName(QStringLiteral("MainForm"));
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, QColor(WindowColour));
@@ -167,6 +176,13 @@ void TMainForm::CreateActions() {
         // Added to the window so that the shortcuts work whether or not a menu shows them.
         addAction(action);
     }
+    // Alt+F4 closes the window also where no window manager does, as for a transparent window,
+    // which has no close box.
+    auto* close = new QAction(this);
+    close->setObjectName(QStringLiteral("CloseWindowAction"));
+    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
     Action("MAction")->setVisible(false);
     Action("FunctinPanelKeyAction")->setChecked(true);
     Action("NumberPanelKeyAction")->setChecked(true);
@@ -206,7 +222,11 @@ void TMainForm::ConnectActions() {
     on("FunctinPanelKeyAction", [this] { ToggleFunctionKeypad(); });
     on("NumberPanelKeyAction", [this] { ToggleNumberKeypad(); });
     on("AddExpressionRecordAction", [this] { FCalculator.AddExpressionRecord(); });
-    on("ZoomInWindowAction", [this] { ApplyWindowScale(FWindowScaleNumber + 1); });
+    on("ZoomInWindowAction", [this] {
+        if (FWindowScaleNumber < MaxWindowScaleNumber()) {
+            ApplyWindowScale(FWindowScaleNumber + 1);
+        }
+    });
     on("ZoomOutWindowAction", [this] {
         if (FWindowScaleNumber - 1 >= 0) {
             ApplyWindowScale(FWindowScaleNumber - 1);
@@ -419,9 +439,11 @@ bool TMainForm::IsTopMost() const {
     return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-// Changing the flags recreates the window; the client area keeps its place on the screen,
-// whether the frame goes or comes. A frameless window carries none of the frame's hints, as Qt
-// would otherwise keep the frame.
+// A frameless window carries none of the frame's hints, as Qt would otherwise keep the frame.
+// An existing native window changes its flags in place: recreating it would hand the keyboard
+// to another window and let the window manager place it anew. The client area keeps its place
+// on the screen whether the frame goes or comes. Before the native window exists the flags are
+// only noted, so that a position given at start keeps meaning the frame's.
 void TMainForm::ApplyWindowFlags(bool isTopMost, bool isTransparent) {
     Qt::WindowFlags flags =
         isTransparent ? Qt::Window | Qt::FramelessWindowHint : DesignWindowFlags;
@@ -429,12 +451,26 @@ void TMainForm::ApplyWindowFlags(bool isTopMost, bool isTransparent) {
     if (flags == windowFlags()) {
         return;
     }
-    const bool wasVisible = isVisible();
-    const QRect client = geometry();
-    setWindowFlags(flags);
-    setGeometry(client);
-    if (wasVisible) {
-        show();
+    QWindow* native = windowHandle();
+    if (native == nullptr) {
+        setWindowFlags(flags);
+        return;
+    }
+    // A window manager may keep the frame's corner where it was instead; then the client area
+    // is put back when the window has moved, or the chance passes.
+    if ((flags ^ windowFlags()).testFlag(Qt::FramelessWindowHint)) {
+        FClientPlace = geometry().topLeft();
+        QTimer::singleShot(ClientPlaceWaitMs, this, [this] { FClientPlace.reset(); });
+    }
+    overrideWindowFlags(flags);
+    native->setFlags(flags);
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (const std::optional<QPoint> place = std::exchange(FClientPlace, std::nullopt);
+        place && geometry().topLeft() != *place) {
+        setGeometry(QRect(*place, size()));
     }
 }
 
@@ -448,11 +484,14 @@ void TMainForm::SetTopMost(bool isTopMost) {
     Action("TopMostAction")->setChecked(isTopMost);
 }
 
+// The window goes under the others but keeps the keyboard: typing still reaches its field.
 void TMainForm::MoveToBack() {
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
     SetTopMost(false);
     lower();
-    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void TMainForm::ApplyTransparencySetting(int percent) {
+    ApplyTransparency(FCalculator.AppData().Transparency ? percent : 0);
 }
 
 void TMainForm::ApplyTransparency(int percent) {
@@ -485,29 +524,20 @@ void TMainForm::FormShow() {
         qWarning("Kalvio: the settings could not be read: %s", error.what());
         FCalculator.ApplyHistoryLimit();
     }
-    RestoreWindowGeometry();
     RestoreWindowStyle();
     FExpressionEdit->setFocus();
     RestoreKeypadsAndPanels();
 }
 
+// The stored place is that of the frame, as stored at the end; it is applied before the native
+// window exists, while a position still means the frame's. The size follows from the zoom step,
+// so the check of the place uses the window's real width, not the stored one.
 void TMainForm::RestoreWindowGeometry() {
     const TAppData& appData = FCalculator.AppData();
     if (appData.Width <= 0 || appData.Height <= 0) {
         return;
     }
-    // A stored place off the desktop is not applied; the window may hang off the left edge by
-    // up to its own width. The size follows from the zoom step.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen != nullptr ? screen->availableVirtualGeometry() : QRect();
-    QPoint place = pos();
-    if (appData.Left >= desktop.left() - appData.Width && appData.Left <= desktop.right()) {
-        place.setX(appData.Left);
-    }
-    if (appData.Top >= desktop.top() && appData.Top <= desktop.bottom()) {
-        place.setY(appData.Top);
-    }
-    move(place);
+    move(PlacedPosition(pos(), appData.Left, appData.Top, size(), AvailableDesktop()));
 }
 
 void TMainForm::RestoreWindowStyle() {
@@ -516,21 +546,35 @@ void TMainForm::RestoreWindowStyle() {
         SetTopMost(true);
     }
     FIsTransparent = false;
-    if (appData.Transparency) {
-        ApplyTransparency(appData.TransparencyValue);
-    }
+    ApplyTransparencySetting(appData.TransparencyValue);
 }
 
 void TMainForm::RestoreKeypadsAndPanels() {
     const TAppData& appData = FCalculator.AppData();
-    // A damaged file must not shrink the window to nothing.
-    FWindowScaleNumber = std::max(0, appData.WindowScaleNumber);
+    // A damaged file must neither shrink the window to nothing nor grow it past the screen.
     FIsFunctionPanel = appData.IsFunctionPanel;
     FIsNumberPanel = appData.IsNumberPanel;
     Action("FunctinPanelKeyAction")->setChecked(FIsFunctionPanel);
     Action("NumberPanelKeyAction")->setChecked(FIsNumberPanel);
+    ApplyWindowScale(std::clamp(appData.WindowScaleNumber, 0, MaxWindowScaleNumber()));
+    // Placed once its size is known, and before the panels that open beside it.
+    RestoreWindowGeometry();
     FPanelWindows.RestorePanels(FCalculator.AppData());
-    ApplyWindowScale(FWindowScaleNumber);
+}
+
+// The largest zoom step at which the window's client area, with both keypads, fits the
+// available desktop. The frame is left out: it is not known before the window is shown.
+int TMainForm::MaxWindowScaleNumber() const {
+    const QRect desktop = AvailableDesktop();
+    if (desktop.isEmpty()) {
+        return NoScreenMaxScaleNumber;
+    }
+    const auto stepsFitting = [](int available, double designLength) {
+        return static_cast<int>(std::floor(20.0 * available / designLength)) - 20;
+    };
+    const int byWidth = stepsFitting(desktop.width(), DesignClientWidth);
+    const int byHeight = stepsFitting(desktop.height() - TopPanelHeight, 2 * KeypadRowHeight);
+    return std::max(0, std::min(byWidth, byHeight));
 }
 
 void TMainForm::SaveState() {
@@ -539,8 +583,9 @@ void TMainForm::SaveState() {
     }
     FIsSaved = true;
     TAppData& appData = FCalculator.AppData();
-    appData.Left = pos().x();
-    appData.Top = pos().y();
+    const QPoint place = OuterGeometry(*this).topLeft();
+    appData.Left = place.x();
+    appData.Top = place.y();
     appData.Width = width();
     appData.Height = height();
     appData.IsTopMost = IsTopMost();
@@ -575,6 +620,17 @@ void TMainForm::wheelEvent(QWheelEvent* event) {
         Action("ZoomOutWindowAction")->trigger();
     }
     event->accept();
+}
+
+// A transparent window has no title bar: its free areas (the top bar's background, the result
+// display) move it instead.
+void TMainForm::mousePressEvent(QMouseEvent* event) {
+    if (FIsTransparent && event->button() == Qt::LeftButton && windowHandle() != nullptr &&
+        windowHandle()->startSystemMove()) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

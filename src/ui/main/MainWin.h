@@ -67,11 +67,18 @@ public:
     void MoveToBack();
     bool IsTransparent() const { return FIsTransparent; }
     void ApplyTransparency(int percent);
+    // The stored switch says whether the window is transparent, `percent` how much; at start and
+    // after the settings dialog alike.
+    void ApplyTransparencySetting(int percent);
+    // The largest zoom step the screen can show.
+    int MaxWindowScaleNumber() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // Building.
@@ -156,6 +163,8 @@ private:
     bool FIsTransparent = false;
     bool FIsShown = false;
     bool FIsSaved = false;
+    // Where the client area goes back to once the window manager has taken or given the frame.
+    std::optional<QPoint> FClientPlace;
 };
 
 } // namespace kalvio

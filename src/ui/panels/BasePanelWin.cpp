@@ -1,10 +1,9 @@
 #include "ui/panels/BasePanelWin.h"
 
 #include "ui/main/UiFont.h"
+#include "ui/main/WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace kalvio {
@@ -15,17 +14,6 @@ namespace {
 const QColor WindowColour(0xe9, 0xec, 0xf0);
 
 } // namespace
-
-QPoint PlacedPosition(const QPoint& current, const QRect& stored, const QRect& desktop) {
-    QPoint place = current;
-    if (stored.left() >= desktop.left() - stored.width() && stored.left() <= desktop.right()) {
-        place.setX(stored.left());
-    }
-    if (stored.top() >= desktop.top() && stored.top() <= desktop.bottom()) {
-        place.setY(stored.top());
-    }
-    return place;
-}
 
 TBasePanelForm::TBasePanelForm(const QString& caption, const TPanelGeometryKeys& keys,
                                const QSize& designSize, QWidget* owner)
@@ -49,15 +37,14 @@ bool TBasePanelForm::PlaceStored() {
     if (FAppData == nullptr) {
         return false;
     }
-    const QRect stored(FAppData->*FKeys.Left, FAppData->*FKeys.Top, FAppData->*FKeys.Width,
-                       FAppData->*FKeys.Height);
-    if (stored.width() <= 0 || stored.height() <= 0) {
+    const TAppData& stored = *FAppData;
+    if (stored.*FKeys.Width <= 0 || stored.*FKeys.Height <= 0) {
         return false;
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen != nullptr ? screen->availableVirtualGeometry() : QRect();
-    move(PlacedPosition(pos(), stored, desktop));
-    resize(stored.size());
+    const QRect desktop = AvailableDesktop();
+    const QSize size = ClampedSize(stored.*FKeys.Width, stored.*FKeys.Height, desktop);
+    move(PlacedPosition(pos(), stored.*FKeys.Left, stored.*FKeys.Top, size, desktop));
+    resize(size);
     return true;
 }
 

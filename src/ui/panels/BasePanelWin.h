@@ -2,7 +2,6 @@
 
 #include "state/AppData.h"
 
-#include <QRect>
 #include <QWidget>
 #include <cstdint>
 
@@ -16,11 +15,6 @@ struct TPanelGeometryKeys {
     std::int32_t TAppData::*Width;
     std::int32_t TAppData::*Height;
 };
-
-// Where a window stored at `stored` goes on the desktop `desktop` when the platform put it at
-// `current`: the stored left only if the window then overlaps the desktop horizontally or hangs
-// off its left edge by at most its own width, the stored top only if it lies on the desktop.
-QPoint PlacedPosition(const QPoint& current, const QRect& stored, const QRect& desktop);
 
 // A panel window: a tool window beside the calculator that remembers its place. It keeps its
 // geometry in the settings whenever it hides, so it reopens where it was, and reports each

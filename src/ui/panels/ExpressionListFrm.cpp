@@ -16,7 +16,7 @@ TExpressionListFrame::TExpressionListFrame(TCalculator& calculator, QWidget* par
     SetModel(FModel);
 
     QAction* del = AddAction("DelAction", QStringLiteral("Del"), [this] {
-        if (const int row = CurrentRow(); row >= 0) {
+        if (const int row = ChosenRow(); row >= 0) {
             FCalculator.DeleteExpressionRecord(row);
         }
     });
@@ -40,9 +40,9 @@ void TExpressionListFrame::UpdateListBox() {
 }
 
 void TExpressionListFrame::ActionListUpdate() {
-    const bool hasCurrent = CurrentRow() >= 0;
-    Action("DelAction")->setEnabled(hasCurrent);
-    Action("CopyAction")->setEnabled(hasCurrent);
+    const bool hasChosen = ChosenRow() >= 0;
+    Action("DelAction")->setEnabled(hasChosen);
+    Action("CopyAction")->setEnabled(hasChosen);
 }
 
 void TExpressionListFrame::DblClickList(int row) {
@@ -54,7 +54,7 @@ void TExpressionListFrame::DblClickList(int row) {
 }
 
 void TExpressionListFrame::MoveCurrent(int step) {
-    const int row = CurrentRow();
+    const int row = ChosenRow();
     const int target = row + step;
     if (row < 0 || target < 0 || target >= FModel->rowCount()) {
         return;

@@ -1,13 +1,13 @@
 #include "ui/panels/HistoryListFrm.h"
 
 #include "calculator/Calculator.h"
+#include "engine/ExpressionTextConvert.h"
 #include "ui/panels/PanelListView.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <algorithm>
 
 namespace kalvio {
 
@@ -22,8 +22,8 @@ THistoryListFrame::THistoryListFrame(TCalculator& calculator, QWidget* parent)
     QAction* del = AddAction("DelAction", QStringLiteral("Del"), [this] { DelActionExecute(); });
     QAction* clear =
         AddAction("ClearAction", QStringLiteral("Clear"), [this] { ClearActionExecute(); });
-    QAction* sum = AddAction("SumAction", QStringLiteral("Sum"), [this] { SumActionExecute(); });
-    QAction* ave = AddAction("AveAction", QStringLiteral("Ave"), [this] { AveActionExecute(); });
+    QAction* sum = AddAction("SumAction", QStringLiteral("Sum"), [this] { SendFormula(false); });
+    QAction* ave = AddAction("AveAction", QStringLiteral("Ave"), [this] { SendFormula(true); });
     QAction* copy =
         AddAction("CopyAction", QStringLiteral("Copy"), [this] { CopyActionExecute(); });
     QAction* up = AddAction("UpAction", QStringLiteral("▲"), [this] { MoveCurrent(-1); });
@@ -85,33 +85,37 @@ void THistoryListFrame::DblClickList(int row) {
 }
 
 std::vector<double> THistoryListFrame::SelectedValues() const {
-    QModelIndexList rows = ListBox().selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     std::vector<double> values;
-    for (const QModelIndex& index : rows) {
-        if (const TExpressionHistory* entry = FModel->Entry(index.row())) {
+    for (const int row : SelectedRows()) {
+        if (const TExpressionHistory* entry = FModel->Entry(row)) {
             values.push_back(entry->Value);
         }
     }
     return values;
 }
 
-void THistoryListFrame::SumActionExecute() {
-    FCalculator.RecallHistoryEntry(-1, HistorySumText(SelectedValues()));
-    emit MainWindowActivationRequested();
-}
-
-void THistoryListFrame::AveActionExecute() {
-    FCalculator.RecallHistoryEntry(-1, HistoryAverageText(SelectedValues()));
+void THistoryListFrame::SendFormula(bool isAverage) {
+    const std::vector<double> values = SelectedValues();
+    // A text longer than an expression may be would only show "Syntax error".
+    if (const std::size_t fit = HistoryRowsThatFit(values, isAverage); fit < values.size()) {
+        OnErrorMessage(
+            this, QStringLiteral("選択した%1行の式は%2文字を超えます。%3できるのは%4行までです")
+                      .arg(values.size())
+                      .arg(TExpressionTextConvert::MaxTextLength)
+                      .arg(isAverage ? QStringLiteral("平均") : QStringLiteral("合計"))
+                      .arg(fit));
+        return;
+    }
+    FCalculator.RecallHistoryEntry(-1,
+                                   isAverage ? HistoryAverageText(values) : HistorySumText(values));
     emit MainWindowActivationRequested();
 }
 
 void THistoryListFrame::CopyActionExecute() {
-    const int row = CurrentRow();
-    if (row >= 0) {
+    if (const std::vector<int> rows = SelectedRows(); rows.size() == 1) {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-            clipboard->setText(FModel->index(row).data(THistoryListModel::CopyTextRole).toString());
+            clipboard->setText(
+                FModel->index(rows.front()).data(THistoryListModel::CopyTextRole).toString());
         }
     }
     emit MainWindowActivationRequested();
@@ -119,8 +123,8 @@ void THistoryListFrame::CopyActionExecute() {
 
 void THistoryListFrame::DelActionExecute() {
     std::vector<int> entries;
-    for (const QModelIndex& index : ListBox().selectionModel()->selectedRows()) {
-        entries.push_back(FModel->EntryIndex(index.row()));
+    for (const int row : SelectedRows()) {
+        entries.push_back(FModel->EntryIndex(row));
     }
     FCalculator.DeleteHistoryEntries(entries);
 }
@@ -131,7 +135,7 @@ void THistoryListFrame::ClearActionExecute() {
 
 // Up moves the current entry towards the newer end of the history, Down towards the older.
 void THistoryListFrame::MoveCurrent(int step) {
-    const int row = CurrentRow();
+    const int row = ChosenRow();
     const int target = row + step;
     if (row < 0 || target < 0 || target >= FModel->rowCount()) {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/dialogs/DialogMessage.h"
 #include "ui/panels/HistoryListModel.h"
 #include "ui/panels/PanelFrame.h"
 
@@ -26,6 +27,9 @@ public:
     void SelectRow(int row);
     void ActionListUpdate() override;
 
+    // Says why Sum or Ave put nothing into the field.
+    TErrorMessageHook OnErrorMessage = ShowErrorMessageBox;
+
 protected:
     void DblClickList(int row) override;
 
@@ -33,8 +37,8 @@ private:
     // The values of the selected rows, top to bottom.
     std::vector<double> SelectedValues() const;
     int SelectedCount() const;
-    void SumActionExecute();
-    void AveActionExecute();
+    // Sum, or Ave when `isAverage`, of the selected results into the field, when it fits there.
+    void SendFormula(bool isAverage);
     void CopyActionExecute();
     void DelActionExecute();
     void ClearActionExecute();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kalvio {
 
@@ -38,6 +39,21 @@ QAction* TPanelFrame::Action(const char* name) const {
 int TPanelFrame::CurrentRow() const {
     const QModelIndex current = FListBox->currentIndex();
     return current.isValid() ? current.row() : -1;
+}
+
+std::vector<int> TPanelFrame::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : FListBox->selectionModel()->selectedRows()) {
+        rows.push_back(index.row());
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int TPanelFrame::ChosenRow() const {
+    const QModelIndex current = FListBox->currentIndex();
+    return current.isValid() && FListBox->selectionModel()->isSelected(current) ? current.row()
+                                                                                : -1;
 }
 
 void TPanelFrame::SetModel(QAbstractItemModel* model) {

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QAbstractItemModel;
@@ -28,6 +29,11 @@ public:
     QAction* Action(const char* name) const;
     // The list's current row, or -1.
     int CurrentRow() const;
+    // The rows the user selected, top to bottom.
+    std::vector<int> SelectedRows() const;
+    // The current row if the user selected it, else -1. Qt makes a row current on its own (the
+    // first, when the list takes the focus), so a current row alone is no choice of the user's.
+    int ChosenRow() const;
     // Enables the actions as the rows and the selection allow.
     virtual void ActionListUpdate() = 0;
 

@@ -41,6 +41,12 @@ void TPanelListView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPanelListView::keyPressEvent(QKeyEvent* event) {
+    // The list's own copy would take the current row, chosen or not; the panel's Copy action
+    // owns that key.
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,6 +1,7 @@
 #include "ui/panels/PanelWindows.h"
 
 #include "calculator/Calculator.h"
+#include "ui/main/WindowPlacement.h"
 #include "ui/panels/ExpressionListFrm.h"
 #include "ui/panels/ExpressionListWin.h"
 #include "ui/panels/HistoryListFrm.h"
@@ -9,6 +10,7 @@
 #include "ui/panels/VariableListWin.h"
 
 #include <QAction>
+#include <QEvent>
 
 namespace kalvio {
 
@@ -21,7 +23,9 @@ constexpr TPanelKind PanelKinds[] = {pkHistory, pkVariable, pkExpression};
 } // namespace
 
 TPanelWindows::TPanelWindows(TCalculator& calculator, QWidget& mainWindow)
-    : FCalculator(calculator), FMainWindow(mainWindow) {}
+    : FCalculator(calculator), FMainWindow(mainWindow) {
+    FMainWindow.installEventFilter(this);
+}
 
 TPanelWindows::~TPanelWindows() = default;
 
@@ -117,15 +121,59 @@ void TPanelWindows::ShowPanel(TPanelKind kind) {
     if (!FIsPlaced[kind]) {
         PlaceBesideMainWindow(kind);
     }
+    // A window stored in its default place is still beside the calculator.
+    FBesidePlaces[kind].reset();
+    if (window.pos() == BesidePlace(kind)) {
+        FBesidePlaces[kind] = window.pos();
+    }
     window.show();
 }
 
-// A window without a stored place opens to the right of the calculator, the three cascaded.
 void TPanelWindows::PlaceBesideMainWindow(TPanelKind kind) {
-    const QRect main = FMainWindow.frameGeometry();
-    const int step = CascadeStep * static_cast<int>(kind);
-    Window(kind).move(main.right() + 1 + BesideGap + step, main.top() + step);
+    const QPoint place = BesidePlace(kind);
+    Window(kind).move(place);
+    FBesidePlaces[kind] = place;
     FIsPlaced[kind] = true;
+}
+
+QPoint TPanelWindows::BesidePlace(TPanelKind kind) {
+    const QRect main = OuterGeometry(FMainWindow);
+    const QRect desktop = AvailableDesktop();
+    const int step = CascadeStep * static_cast<int>(kind);
+    const int width = Window(kind).frameGeometry().width();
+    int left = main.right() + 1 + BesideGap + step;
+    if (left + width > desktop.right() + 1 && main.left() - BesideGap - width >= desktop.left()) {
+        left = main.left() - BesideGap - width - step;
+    }
+    return {left, main.top() + step};
+}
+
+void TPanelWindows::FollowMainWindow() {
+    for (const TPanelKind kind : PanelKinds) {
+        const TBasePanelForm* window = Created(kind);
+        if (window == nullptr || !window->isVisible()) {
+            continue;
+        }
+        if (!FBesidePlaces[kind]) {
+            // The calculator came to a window stored beside it only now (its frame is known
+            // once it is shown).
+            if (window->pos() == BesidePlace(kind)) {
+                FBesidePlaces[kind] = window->pos();
+            }
+        } else if (window->pos() != *FBesidePlaces[kind]) {
+            FBesidePlaces[kind].reset(); // the user moved it
+        } else {
+            PlaceBesideMainWindow(kind);
+        }
+    }
+}
+
+bool TPanelWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &FMainWindow &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        FollowMainWindow();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TPanelWindows::ActionListUpdate() {

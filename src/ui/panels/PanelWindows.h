@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QWidget;
@@ -23,7 +25,9 @@ enum TPanelKind : std::uint8_t { pkHistory, pkVariable, pkExpression };
 // shows, hides and places them, keeps the menu's check marks on their visibility, restores and
 // stores their state with the settings, and passes the calculator's notifications to them.
 // A window is made when it is first needed, so a start with every panel closed pays nothing for
-// them; until then its notifications have nothing to redraw.
+// them; until then its notifications have nothing to redraw. A window in its default place beside
+// the calculator stays beside it when the calculator moves or grows; one the user placed
+// elsewhere stays where it is.
 class TPanelWindows : public QObject {
     Q_OBJECT
 
@@ -57,11 +61,19 @@ public:
     void SignificantDigitsChanged();
     void BigDecimalModeChanged(bool isBigDecimal);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TBasePanelForm* Created(TPanelKind kind) const;
     void Connect(TBasePanelForm& window);
     void ShowPanel(TPanelKind kind);
     void PlaceBesideMainWindow(TPanelKind kind);
+    // The default place of a window: right of the calculator, the three cascaded; left of it
+    // when the desktop has no room on the right.
+    QPoint BesidePlace(TPanelKind kind);
+    // Moves the windows that are beside the calculator along with it.
+    void FollowMainWindow();
 
     TCalculator& FCalculator;
     QWidget& FMainWindow;
@@ -71,6 +83,8 @@ private:
     std::unique_ptr<TExpressionListForm> FExpressionListForm;
     std::array<QAction*, 3> FCheckActions{};
     std::array<bool, 3> FIsPlaced{};
+    // Where each window was last put beside the calculator, while it is still there.
+    std::array<std::optional<QPoint>, 3> FBesidePlaces{};
 };
 
 } // namespace kalvio

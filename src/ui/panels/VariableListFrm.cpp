@@ -18,7 +18,7 @@ TVariableListFrame::TVariableListFrame(TCalculator& calculator, QWidget* parent)
     SetModel(FModel);
 
     QAction* del = AddAction("DelAction", QStringLiteral("Del"), [this] {
-        if (const int row = CurrentRow(); row >= 0) {
+        if (const int row = ChosenRow(); row >= 0) {
             FCalculator.DeleteVariable(NameOfRow(row).toStdU16String());
         }
     });
@@ -58,9 +58,9 @@ void TVariableListFrame::SetSignificantDigits(int digits, int bcdDigits) {
 }
 
 void TVariableListFrame::ActionListUpdate() {
-    const bool hasCurrent = CurrentRow() >= 0;
-    Action("DelAction")->setEnabled(hasCurrent);
-    Action("CopyAction")->setEnabled(hasCurrent);
+    const bool hasChosen = ChosenRow() >= 0;
+    Action("DelAction")->setEnabled(hasChosen);
+    Action("CopyAction")->setEnabled(hasChosen);
 }
 
 QString TVariableListFrame::NameOfRow(int row) const {
@@ -75,7 +75,7 @@ void TVariableListFrame::DblClickList(int row) {
 }
 
 void TVariableListFrame::CopyActionExecute() {
-    if (const int row = CurrentRow(); row >= 0) {
+    if (const int row = ChosenRow(); row >= 0) {
         if (QClipboard* clipboard = QGuiApplication::clipboard()) {
             clipboard->setText(
                 FModel->index(row).data(TVariableListModel::CopyTextRole).toString());
@@ -85,7 +85,7 @@ void TVariableListFrame::CopyActionExecute() {
 }
 
 void TVariableListFrame::MoveCurrent(int step) {
-    const int row = CurrentRow();
+    const int row = ChosenRow();
     const int target = row + step;
     if (row < 0 || target < 0 || target >= FModel->rowCount()) {
         return;

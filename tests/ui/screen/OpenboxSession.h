@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace kalvio {
+
+// The openbox window manager on an X server of a test, with its default configuration. It is
+// ready when it has run its start-up command, which leaves a file behind; it ends with the test.
+class TOpenboxSession {
+public:
+    explicit TOpenboxSession(const std::string& display) {
+        if (display.empty() || !FFolder.isValid()) {
+            return;
+        }
+        const std::string ready = FFolder.filePath(QStringLiteral("ready")).toStdString();
+        const std::string startup = "touch " + ready;
+        const std::string home = FFolder.path().toStdString();
+        const pid_t parent = getpid();
+        FPid = fork();
+        if (FPid == 0) {
+            RunOpenbox(display, home, startup, parent);
+        }
+        if (FPid < 0) {
+            FPid = 0;
+            return;
+        }
+        // Before the application exists, so a plain wait: at most ten seconds.
+        const QString readyFile = QString::fromStdString(ready);
+        for (int wait = 0; wait < 500 && !FIsReady && !HasEnded(); ++wait) {
+            FIsReady = QFile::exists(readyFile);
+            usleep(20000);
+        }
+    }
+    TOpenboxSession(const TOpenboxSession&) = delete;
+    TOpenboxSession& operator=(const TOpenboxSession&) = delete;
+    ~TOpenboxSession() {
+        if (FPid > 0) {
+            kill(FPid, SIGTERM);
+            waitpid(FPid, nullptr, 0);
+        }
+    }
+
+    bool IsReady() const { return FIsReady; }
+
+private:
+    // In the child: only async-signal-safe calls until exec, apart from building the arguments.
+    [[noreturn]] static void RunOpenbox(const std::string& display, const std::string& home,
+                                        const std::string& startup, pid_t parent) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(1);
+        }
+        const int nowhere = open("/dev/null", O_RDWR);
+        if (nowhere >= 0) {
+            dup2(nowhere, STDIN_FILENO);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        // Its caches and sessions go to the test's folder, not the user's.
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CACHE_HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        const char* arguments[] = {"openbox", "--sm-disable", "--startup", startup.c_str(),
+                                   nullptr};
+        execvp(arguments[0], const_cast<char* const*>(arguments));
+        _exit(127);
+    }
+
+    bool HasEnded() {
+        if (FPid > 0 && waitpid(FPid, nullptr, WNOHANG) == FPid) {
+            FPid = 0;
+        }
+        return FPid == 0;
+    }
+
+    QTemporaryDir FFolder;
+    pid_t FPid = 0;
+    bool FIsReady = false;
+};
+
+} // namespace kalvio
