@@ -189,7 +189,7 @@ private:
 
 struct TLoadedSettings {
     TAppData Data;
-    std::vector<TExpressionHistory> History;
+    TExpressionHistoryList History;
     TVariableDictionary Variables;
     std::vector<std::u16string> Records;
 

@@ -958,17 +958,16 @@ int TCalculator::FieldLength() const {
 
 // Start and end, settings, constants and records.
 
-void TCalculator::Start() {
-    RestoreState();
+TSettingsReadReport TCalculator::Start() {
+    TSettingsReadReport report = RestoreState();
     ApplyHistoryLimit();
+    return report;
 }
 
-void TCalculator::RestoreState() {
+TSettingsReadReport TCalculator::RestoreState() {
     const TQuietField quiet(*this);
-    std::vector<TExpressionHistory> history;
-    FAppData.Read(FSettingsFile, {&history, &FVariableDictionary, &FExpressionRecordList});
-    FExpressionHistorys.assign(std::make_move_iterator(history.begin()),
-                               std::make_move_iterator(history.end()));
+    TSettingsReadReport report = FAppData.Read(
+        FSettingsFile, {&FExpressionHistorys, &FVariableDictionary, &FExpressionRecordList});
     FIsDigitGroupingSeparator = FAppData.IsDigitGroupingSeparator;
     FEvents.DigitGroupingChanged(FIsDigitGroupingSeparator);
     FAngleMode = FAppData.AngleMode <= atGrad ? FAppData.AngleMode : atDeg;
@@ -1001,6 +1000,7 @@ void TCalculator::RestoreState() {
         RefreshVariablePanel();
     }
     FIsRealTimeCalc = FAppData.IsRealTimeCalc;
+    return report;
 }
 
 // The display mode of the last run with its digit count and engineering shift; a mode or digit
@@ -1033,7 +1033,7 @@ void TCalculator::ApplyHistoryLimit() {
     FEvents.HistoryChanged();
 }
 
-void TCalculator::SaveState() {
+TWriteResult TCalculator::SaveState() {
     FAppData.InputExpressionText = FField.Text();
     FAppData.VarM = FRegisters.VarM.Value;
     FAppData.Ans = FRegisters.Ans.Value;
@@ -1050,8 +1050,8 @@ void TCalculator::SaveState() {
     FAppData.IsBigDecimal = FIsBigDecimal;
     FAppData.SignificantDigits = FSignificantDigits;
     FAppData.BcdSignificantDigits = FBcdSignificantDigits;
-    std::vector<TExpressionHistory> history(FExpressionHistorys.begin(), FExpressionHistorys.end());
-    FAppData.Write(FSettingsFile, {&history, &FVariableDictionary, &FExpressionRecordList});
+    return FAppData.Write(FSettingsFile,
+                          {&FExpressionHistorys, &FVariableDictionary, &FExpressionRecordList});
 }
 
 void TCalculator::ApplySettings() {

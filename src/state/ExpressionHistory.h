@@ -5,6 +5,7 @@
 #include "engine/Bcd.h"
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 namespace kalvio {
@@ -33,5 +34,8 @@ struct TExpressionHistory {
     // Resets every field to the state of a new entry; the entry stays in its list.
     void Clear();
 };
+
+// The history, oldest first: entries leave at the front when it is trimmed.
+using TExpressionHistoryList = std::deque<TExpressionHistory>;
 
 } // namespace kalvio
