@@ -1,6 +1,7 @@
 #include "cli/CliRunner.h"
 
 #include "calculator/CalculatorSession.h"
+#include "cli/CliSettingsMessages.h"
 #include "engine/Utf8Text.h"
 
 #include <exception>
@@ -108,10 +109,17 @@ int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std:
     // Nothing is shown between two Enters, so the real-time evaluation has nothing to do here.
     session.Field.OnChange = nullptr;
     TCalculator& calculator = session.Calculator;
+    // A file only partly read still serves; the status tells that something was amiss.
+    int status = 0;
     if (options.SettingsFile) {
         try {
             calculator.SetSettingsFile(*options.SettingsFile);
-            calculator.Start();
+            const TSettingsReadReport report = calculator.Start();
+            err << ReadReportText(report);
+            if (!report.FileProblem.empty()) {
+                return 1;
+            }
+            status = report.IsEmpty() ? 0 : 1;
             session.Events.IsTopMost = calculator.AppData().IsTopMost;
         } catch (const std::exception& error) {
             err << "kalvio-cli: cannot read settings file '" << *options.SettingsFile
@@ -125,14 +133,16 @@ int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std:
         try {
             // No window: its stored geometry and panels stay as read.
             calculator.AppData().IsTopMost = session.Events.IsTopMost;
-            calculator.SaveState();
+            if (calculator.SaveState() == TWriteResult::WriteProtected) {
+                err << NotSavedText(*options.SettingsFile);
+            }
         } catch (const std::exception& error) {
             err << "kalvio-cli: cannot write settings file '" << *options.SettingsFile
                 << "': " << error.what() << '\n';
             return 1;
         }
     }
-    return 0;
+    return status;
 }
 
 int CliMain(const std::vector<std::string_view>& arguments, std::istream& in, std::ostream& out,

@@ -168,9 +168,14 @@ TIniFile TIniFile::LoadFromFile(const std::filesystem::path& fileName) {
     if (status.type() == fs::file_type::not_found) {
         return {};
     }
-    if (error || !fs::is_regular_file(status)) {
-        throw EIniFileError("Cannot read", fileName,
-                            error ? error.message() : std::string("not a regular file"));
+    if (error) {
+        throw EIniFileError("Cannot read", fileName, error.message());
+    }
+    if (fs::is_directory(status)) {
+        throw EIniFileError("Cannot read", fileName, std::generic_category().message(EISDIR));
+    }
+    if (!fs::is_regular_file(status)) {
+        throw EIniFileError("Cannot read", fileName, "not a regular file");
     }
     struct TFileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
