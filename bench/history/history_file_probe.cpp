@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -24,6 +26,21 @@ rusage Usage() {
 
 double Seconds(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+// The resident memory now, after what the step freed has gone back.
+long ResidentKiB() {
+    malloc_trim(0);
+    long pages = 0;
+    long resident = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm != nullptr) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Processor time, which a busy machine disturbs less than the time on the clock.
@@ -70,6 +87,7 @@ int main(int argc, char** argv) {
         history = MakeHistory(std::strtoull(argv[3], nullptr, 10));
         data.HistoryCount = static_cast<std::int32_t>(history.size());
     }
+    const long residentBefore = ResidentKiB();
     const rusage before = Usage();
     const auto start = std::chrono::steady_clock::now();
     if (step == "write") {
@@ -80,8 +98,9 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const rusage after = Usage();
     std::printf("%s entries %zu text-units %zu seconds %.3f peak-before-kib %ld peak-kib %ld "
-                "cpu-seconds %.3f\n",
+                "cpu-seconds %.3f held-kib %ld entry-bytes %zu\n",
                 argv[1], history.size(), TextUnits(history), elapsed.count(), before.ru_maxrss,
-                after.ru_maxrss, ProcessorSeconds(after) - ProcessorSeconds(before));
+                after.ru_maxrss, ProcessorSeconds(after) - ProcessorSeconds(before),
+                ResidentKiB() - residentBefore, sizeof(TExpressionHistory));
     return 0;
 }

@@ -107,7 +107,7 @@ public:
     std::string_view View() const { return FView; }
 
 private:
-    std::array<char, 48> FShort{};
+    std::array<char, 48> FShort; // only the name's part is ever read
     std::string FLong;
     std::string_view FView;
 };
@@ -268,6 +268,14 @@ void TIniFile::ParseText(char* text, std::size_t size) {
         sectionLines.clear();
     };
     const std::string_view all(text, size);
+    // The index is sized once: growing it section by section rehashes it some twenty times.
+    std::size_t sectionCount = all.starts_with('[') ? 1 : 0;
+    for (std::size_t at = all.find("\n["); at != std::string_view::npos;
+         at = all.find("\n[", at + 2)) {
+        ++sectionCount;
+    }
+    FSectionIndex.reserve(sectionCount);
+    FSections.reserve(sectionCount);
     std::size_t start = 0;
     while (start <= size) {
         // CR LF, LF and a lone CR all end a line, so no value read can hold a line break that
