@@ -39,13 +39,13 @@ public:
     template <typename TEnum>
     TEnum Enum(std::u16string_view section, std::u16string_view key, TEnum defaultValue,
                TEnum lastValue) {
-        const std::optional<std::string_view> text = FFile.RawValue(section, key);
-        const std::optional<std::int32_t> value = text ? TIniFile::ParseInteger(*text) : 0;
-        if (text && (!value || *value < 0 || *value > lastValue)) {
-            NoteUnread(section, key, *text);
-            return defaultValue;
+        const std::int32_t value = Integer(section, key, defaultValue);
+        if (value >= 0 && value <= lastValue) {
+            return static_cast<TEnum>(value);
         }
-        return text ? static_cast<TEnum>(*value) : defaultValue;
+        // A number that was read, so the value is there.
+        NoteUnread(section, key, FFile.RawValue(section, key).value_or(""));
+        return defaultValue;
     }
 
 private:
