@@ -90,17 +90,21 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
 class TUtf8Name {
 public:
     explicit TUtf8Name(std::u16string_view name) {
-        const bool isShortAscii =
-            name.size() <= FShort.size() &&
-            std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; });
-        if (isShortAscii) {
-            std::transform(name.begin(), name.end(), FShort.begin(),
-                           [](char16_t c) { return static_cast<char>(c); });
-            FView = std::string_view(FShort.data(), name.size());
-        } else {
-            FLong = Utf16ToUtf8(name);
-            FView = FLong;
+        if (name.size() <= FShort.size()) {
+            std::size_t length = 0;
+            for (const char16_t c : name) {
+                if (c >= 0x80) {
+                    break;
+                }
+                FShort[length++] = static_cast<char>(c);
+            }
+            if (length == name.size()) {
+                FView = std::string_view(FShort.data(), length);
+                return;
+            }
         }
+        FLong = Utf16ToUtf8(name);
+        FView = FLong;
     }
     TUtf8Name(const TUtf8Name&) = delete;
     TUtf8Name& operator=(const TUtf8Name&) = delete;
