@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <system_error>
 #include <utility>
@@ -122,24 +121,7 @@ std::uint32_t Length32(std::size_t length) {
         std::min<std::size_t>(length, std::numeric_limits<std::uint32_t>::max()));
 }
 
-std::string ErrorMessage(std::string_view action, const fs::path& fileName,
-                         std::string_view reason) {
-    const std::u8string path = fileName.u8string();
-    std::string message(action);
-    message += ' ';
-    message.append(path.begin(), path.end());
-    if (!reason.empty()) {
-        message += ": ";
-        message += reason;
-    }
-    return message;
-}
-
 } // namespace
-
-EIniFileError::EIniFileError(std::string_view action, const std::filesystem::path& fileName,
-                             std::string_view reason)
-    : std::runtime_error(ErrorMessage(action, fileName, reason)) {}
 
 TIniFile::~TIniFile() = default;
 
