@@ -249,7 +249,7 @@ void TIniFile::ParseText(char* text, std::size_t size) {
         if (place == InSection) {
             FSections.emplace_back(sectionName, sectionLines);
             // Only the first section of a name is read; a later one is carried along unread.
-            FSectionIndex.try_emplace(sectionName, FSections.size() - 1);
+            FSectionIndex.Insert(FSections.size() - 1, FSections);
         }
         sectionLines.clear();
     };
@@ -260,7 +260,7 @@ void TIniFile::ParseText(char* text, std::size_t size) {
          at = all.find("\n[", at + 2)) {
         ++sectionCount;
     }
-    FSectionIndex.reserve(sectionCount);
+    FSectionIndex.Reserve(sectionCount);
     FSections.reserve(sectionCount);
     std::size_t start = 0;
     while (start <= size) {
@@ -361,6 +361,69 @@ bool TIniFile::TFoldedEqual::operator()(std::string_view left, std::string_view 
                       [](char a, char b) { return FoldCase(a) == FoldCase(b); });
 }
 
+std::uint64_t TIniFile::TSectionIndex::Hash(std::string_view name) {
+    // The folded FNV-1a hash, its bits mixed so that the low ones pick a slot well.
+    std::uint64_t hash = TFoldedHash{}(name);
+    hash = (hash ^ (hash >> 31)) * 0x7FB5D329728EA185u;
+    return hash ^ (hash >> 27);
+}
+
+void TIniFile::TSectionIndex::Reserve(std::size_t count) {
+    if (count * 2 > FSlots.size()) {
+        Grow(count * 2);
+    }
+}
+
+void TIniFile::TSectionIndex::Grow(std::size_t slots) {
+    std::size_t size = 16;
+    while (size < slots) {
+        size *= 2;
+    }
+    std::vector<TSlot> old = std::exchange(FSlots, std::vector<TSlot>(size));
+    const std::size_t mask = size - 1;
+    for (const TSlot& slot : old) {
+        if (slot.Index != Empty) {
+            std::size_t at = slot.Hash & mask;
+            while (FSlots[at].Index != Empty) {
+                at = (at + 1) & mask;
+            }
+            FSlots[at] = slot;
+        }
+    }
+}
+
+std::size_t TIniFile::TSectionIndex::Find(std::string_view name,
+                                          const std::vector<TSection>& sections) const {
+    if (FSlots.empty()) {
+        return NotFound;
+    }
+    const std::uint64_t hash = Hash(name);
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t at = hash & mask; FSlots[at].Index != Empty; at = (at + 1) & mask) {
+        if (FSlots[at].Hash == hash && TFoldedEqual{}(sections[FSlots[at].Index].Name(), name)) {
+            return FSlots[at].Index;
+        }
+    }
+    return NotFound;
+}
+
+void TIniFile::TSectionIndex::Insert(std::size_t index, const std::vector<TSection>& sections) {
+    if ((FCount + 1) * 2 > FSlots.size()) {
+        Grow(FSlots.size() * 2);
+    }
+    const std::string_view name = sections[index].Name();
+    const std::uint64_t hash = Hash(name);
+    const std::size_t mask = FSlots.size() - 1;
+    std::size_t at = hash & mask;
+    for (; FSlots[at].Index != Empty; at = (at + 1) & mask) {
+        if (FSlots[at].Hash == hash && TFoldedEqual{}(sections[FSlots[at].Index].Name(), name)) {
+            return;
+        }
+    }
+    FSlots[at] = {hash, static_cast<std::uint32_t>(index)};
+    ++FCount;
+}
+
 TIniFile::TSection::TSection(std::string_view name, std::vector<TLine> lines)
     : FName(name), FLines(std::move(lines)) {
     if (FLines.size() >= IndexedSize) {
@@ -411,12 +474,12 @@ const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const 
         TFoldedEqual{}(FSections[FLastSection].Name(), section)) {
         return &FSections[FLastSection];
     }
-    const auto found = FSectionIndex.find(section);
-    if (found == FSectionIndex.end()) {
+    const std::size_t found = FSectionIndex.Find(section, FSections);
+    if (found == TSectionIndex::NotFound) {
         return nullptr;
     }
-    FLastSection = found->second;
-    return &FSections[found->second];
+    FLastSection = found;
+    return &FSections[found];
 }
 
 const TIniFile::TLine* TIniFile::FindLine(std::u16string_view section,
@@ -562,9 +625,10 @@ TIniFile::TSection& TIniFile::SectionForWriting(std::string_view section) {
         return FSections[static_cast<std::size_t>(found - FSections.data())];
     }
     const std::string_view name(FText.Store(section), section.size());
-    FSectionIndex.emplace(name, FSections.size());
-    FLastSection = FSections.size();
-    return FSections.emplace_back(name, std::vector<TLine>{});
+    FSections.emplace_back(name, std::vector<TLine>{});
+    FLastSection = FSections.size() - 1;
+    FSectionIndex.Insert(FLastSection, FSections);
+    return FSections.back();
 }
 
 void TIniFile::WriteUtf8(std::u16string_view section, std::u16string_view key,

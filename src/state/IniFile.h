@@ -135,6 +135,30 @@ private:
         std::unique_ptr<TNameIndex> FKeyIndex; // key -> first line, once the section is long
     };
 
+    // Section name -> the first section of that name. Open addressing over the sections' own
+    // names: in a file of a million sections a look-up costs a cache miss or two and no section
+    // costs an allocation of its own.
+    class TSectionIndex {
+    public:
+        static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+        void Reserve(std::size_t count);
+        std::size_t Find(std::string_view name, const std::vector<TSection>& sections) const;
+        // Indexes sections[index] unless a section of its name is indexed already.
+        void Insert(std::size_t index, const std::vector<TSection>& sections);
+
+    private:
+        static constexpr std::uint32_t Empty = 0xFFFFFFFFu;
+        struct TSlot {
+            std::uint64_t Hash = 0;
+            std::uint32_t Index = Empty;
+        };
+        static std::uint64_t Hash(std::string_view name);
+        void Grow(std::size_t slots);
+
+        std::vector<TSlot> FSlots; // a power of two in size, at most half full
+        std::size_t FCount = 0;
+    };
+
     // Holds text that does not live in the file's bytes; what it hands out never moves.
     class TTextBlocks {
     public:
@@ -159,7 +183,7 @@ private:
     TTextBlocks FText;               // names and values written since
     std::vector<TLine> FPreamble;    // lines before the first section, all kept as comments
     std::vector<TSection> FSections; // a repeated name is kept but never read or written
-    TNameIndex FSectionIndex;        // name -> the first section of that name
+    TSectionIndex FSectionIndex;
     // The section looked up last: readers and writers take several keys of one section in turn,
     // and a look-up in the index of a large file costs a cache miss or two. Hence an object
     // that is not for concurrent use, even to read.
