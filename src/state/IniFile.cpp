@@ -458,6 +458,10 @@ TIniFile::TLine* TIniFile::TSection::Find(std::string_view key) {
 }
 
 void TIniFile::TSection::Add(const TLine& line) {
+    // Room at once for the keys of a history entry, the most numerous section written.
+    if (FLines.capacity() == 0) {
+        FLines.reserve(FirstCapacity);
+    }
     FLines.push_back(line);
     if (FKeyIndex) {
         IndexFrom(FLines.size() - 1);

@@ -128,6 +128,7 @@ private:
     private:
         // Most sections hold a dozen keys and are searched in order; only long ones get an index.
         static constexpr std::size_t IndexedSize = 16;
+        static constexpr std::size_t FirstCapacity = 12;
         void IndexFrom(std::size_t first);
 
         std::string_view FName;
