@@ -27,7 +27,7 @@ public:
         TAppData data;
         data.IsHistoryRecord = true;
         data.HistoryCount = 1000;
-        std::vector<TExpressionHistory> history(1000);
+        TExpressionHistoryList history(1000);
         TVariableDictionary variables;
         for (int i = 0; i < 1000; ++i) {
             const double value = (i + 1) / 7.0;
@@ -56,7 +56,7 @@ private:
 
 void BM_SettingsReadAndWrite(benchmark::State& state) {
     const TLargeSettingsFile file;
-    std::vector<TExpressionHistory> history;
+    TExpressionHistoryList history;
     TVariableDictionary variables;
     std::vector<std::u16string> records;
     const TAppDataLists lists{&history, &variables, &records};
@@ -71,7 +71,7 @@ BENCHMARK(BM_SettingsReadAndWrite)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsRead(benchmark::State& state) {
     const TLargeSettingsFile file;
-    std::vector<TExpressionHistory> history;
+    TExpressionHistoryList history;
     TVariableDictionary variables;
     std::vector<std::u16string> records;
     for (auto _ : state) {

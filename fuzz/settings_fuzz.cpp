@@ -65,15 +65,14 @@ bool SameBcd(const TBcd& left, const TBcd& right) {
 
 struct TLoaded {
     TAppData Data;
-    std::vector<TExpressionHistory> History;
+    TExpressionHistoryList History;
     TVariableDictionary Variables;
     std::vector<std::u16string> Records;
 
     TAppDataLists Lists() { return {&History, &Variables, &Records}; }
 };
 
-void RequireSameHistory(const std::vector<TExpressionHistory>& first,
-                        const std::vector<TExpressionHistory>& second) {
+void RequireSameHistory(const TExpressionHistoryList& first, const TExpressionHistoryList& second) {
     FuzzRequire(first.size() == second.size(), "the history keeps its length");
     for (std::size_t i = 0; i < first.size(); ++i) {
         const TExpressionHistory& a = first[i];

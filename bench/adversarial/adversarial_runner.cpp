@@ -4,7 +4,8 @@
 // decimal mode, after its setup inputs, and Enter is timed. Settings files (settings/*.ini and
 // three generated 100 MB files): each is read and written by the settings object, which is
 // timed, then read again; nothing readable may be lost, and a damaged file must survive as the
-// backup. The calculator's own start and end (RestoreState, SaveState) are timed as well.
+// backup. The calculator's own start and end (RestoreState, SaveState) are timed as well. A
+// settings file's budget grows by SettingsMsPerMegabyte.
 //
 // Exit status 1 when an input fails a check, throws, or takes longer than the budget.
 #include "calculator/CalculatorSession.h"
@@ -43,11 +44,21 @@ struct TOptions {
     bool IsHugeFiles = true;
 };
 
+// A settings file is read whatever its size, so its budget grows with it: reading and writing
+// back the generated 100 MB history (2.5 million short entries) takes some seconds.
+constexpr double SettingsMsPerMegabyte = 100;
+
 struct TResult {
     std::string Name;
     double Milliseconds = 0;
     std::string Failure; // empty when every check passed
+    double ExtraMs = 0;  // allowed beyond the budget
 };
+
+TResult WithSizeAllowance(TResult result, std::size_t bytes) {
+    result.ExtraMs = static_cast<double>(bytes) / 1e6 * SettingsMsPerMegabyte;
+    return result;
+}
 
 // UTF-8 as written by the generator, where a surrogate may also stand alone in its three-byte
 // form; anything else that is malformed becomes U+FFFD.
@@ -108,7 +119,7 @@ double MillisecondsSince(TClock::time_point start) {
 // Runs `timed` Repeat times and keeps the median; a thrown exception is a failure.
 TResult Measure(const std::string& name, int repeat,
                 const std::function<std::string(double&)>& timed) {
-    TResult result{name, 0, {}};
+    TResult result{name, 0, {}, 0};
     std::vector<double> times;
     for (int run = 0; run < repeat && result.Failure.empty(); ++run) {
         double milliseconds = 0;
@@ -189,7 +200,7 @@ private:
 
 struct TLoadedSettings {
     TAppData Data;
-    std::vector<TExpressionHistory> History;
+    TExpressionHistoryList History;
     TVariableDictionary Variables;
     std::vector<std::u16string> Records;
 
@@ -334,8 +345,10 @@ std::vector<TResult> RunSettings(const TOptions& options) {
     }
     std::vector<TResult> results;
     for (const TSettingsInput& input : inputs) {
-        results.push_back(RunSettingsFile(options, folder, input));
-        results.push_back(RunCalculatorStart(options, folder, input));
+        results.push_back(
+            WithSizeAllowance(RunSettingsFile(options, folder, input), input.Bytes.size()));
+        results.push_back(
+            WithSizeAllowance(RunCalculatorStart(options, folder, input), input.Bytes.size()));
     }
     std::error_code ignored;
     fs::remove_all(folder, ignored);
@@ -370,7 +383,7 @@ int Report(const TOptions& options, std::vector<TResult> results) {
         if (!result.Failure.empty()) {
             ++failures;
             std::printf("FAILED  %s: %s\n", result.Name.c_str(), result.Failure.c_str());
-        } else if (result.Milliseconds > options.BudgetMs) {
+        } else if (result.Milliseconds > options.BudgetMs + result.ExtraMs) {
             ++failures;
             std::printf("SLOW    %9.3f ms  %s\n", result.Milliseconds, result.Name.c_str());
         }

@@ -1001,17 +1001,16 @@ int TCalculator::FieldLength() const {
 
 // Start and end, settings, constants and records.
 
-void TCalculator::Start() {
-    RestoreState();
+TSettingsReadReport TCalculator::Start() {
+    TSettingsReadReport report = RestoreState();
     ApplyHistoryLimit();
+    return report;
 }
 
-void TCalculator::RestoreState() {
+TSettingsReadReport TCalculator::RestoreState() {
     const TQuietField quiet(*this);
-    std::vector<TExpressionHistory> history;
-    FAppData.Read(FSettingsFile, {&history, &FVariableDictionary, &FExpressionRecordList});
-    FExpressionHistorys.assign(std::make_move_iterator(history.begin()),
-                               std::make_move_iterator(history.end()));
+    TSettingsReadReport report = FAppData.Read(
+        FSettingsFile, {&FExpressionHistorys, &FVariableDictionary, &FExpressionRecordList});
     FIsDigitGroupingSeparator = FAppData.IsDigitGroupingSeparator;
     FEvents.DigitGroupingChanged(FIsDigitGroupingSeparator);
     FAngleMode = FAppData.AngleMode <= atGrad ? FAppData.AngleMode : atDeg;
@@ -1044,6 +1043,7 @@ void TCalculator::RestoreState() {
         ShowRestoredResult();
     }
     FIsRealTimeCalc = FAppData.IsRealTimeCalc;
+    return report;
 }
 
 // The result that was on show at exit: the recorded value of the newest entry of that text.
@@ -1095,7 +1095,7 @@ void TCalculator::ApplyHistoryLimit() {
     FEvents.HistoryChanged();
 }
 
-void TCalculator::SaveState() {
+TWriteResult TCalculator::SaveState() {
     FAppData.InputExpressionText = FField.Text();
     FAppData.VarM = FRegisters.VarM.Value;
     FAppData.Ans = FRegisters.Ans.Value;
@@ -1112,8 +1112,8 @@ void TCalculator::SaveState() {
     FAppData.IsBigDecimal = FIsBigDecimal;
     FAppData.SignificantDigits = FSignificantDigits;
     FAppData.BcdSignificantDigits = FBcdSignificantDigits;
-    std::vector<TExpressionHistory> history(FExpressionHistorys.begin(), FExpressionHistorys.end());
-    FAppData.Write(FSettingsFile, {&history, &FVariableDictionary, &FExpressionRecordList});
+    return FAppData.Write(FSettingsFile,
+                          {&FExpressionHistorys, &FVariableDictionary, &FExpressionRecordList});
 }
 
 void TCalculator::ApplySettings() {

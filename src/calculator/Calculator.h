@@ -52,14 +52,15 @@ public:
     void MarkCalculated();
     void PlaceCaret(bool SelectAll, int Position);
 
-    // Start and end. RestoreState reads the settings file and applies it; SaveState copies the
-    // calculator's state into AppData and writes the file (the window first puts its own
-    // geometry and panel state into AppData).
-    void RestoreState();
+    // Start and end. RestoreState reads the settings file and applies it, and returns what could
+    // not be read, for the user to be told; SaveState copies the calculator's state into AppData
+    // and writes the file (the window first puts its own geometry and panel state into AppData)
+    // and raises EIniFileError when that fails.
+    TSettingsReadReport RestoreState();
     void ApplyHistoryLimit();
-    void SaveState();
+    TWriteResult SaveState();
     // The calculator's part of the window's first showing: RestoreState, then ApplyHistoryLimit.
-    void Start();
+    TSettingsReadReport Start();
     TAppData& AppData() { return FAppData; }
     // The settings file RestoreState reads and SaveState writes.
     const std::filesystem::path& SettingsFile() const { return FSettingsFile; }
@@ -147,7 +148,7 @@ public:
     const TCalculatorRegisters& Registers() const { return FRegisters; }
     TVariableDictionary& VariableDictionary() { return FVariableDictionary; }
     // The history, oldest first; a bounded queue, so recording drops the oldest entry cheaply.
-    std::deque<TExpressionHistory>& ExpressionHistorys() { return FExpressionHistorys; }
+    TExpressionHistoryList& ExpressionHistorys() { return FExpressionHistorys; }
     std::vector<std::u16string>& ExpressionRecordList() { return FExpressionRecordList; }
     int ExpressionHistoryIndex() const { return FExpressionHistoryIndex; }
     int HistoryCount() const { return FHistoryCount; }
@@ -220,7 +221,7 @@ private:
 
     TCalculatorRegisters FRegisters;
     TVariableDictionary FVariableDictionary;
-    std::deque<TExpressionHistory> FExpressionHistorys;
+    TExpressionHistoryList FExpressionHistorys;
     std::vector<std::u16string> FExpressionRecordList;
     TAppData FAppData;
     std::filesystem::path FSettingsFile;

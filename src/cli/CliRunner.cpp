@@ -1,6 +1,7 @@
 #include "cli/CliRunner.h"
 
 #include "calculator/CalculatorSession.h"
+#include "cli/CliSettingsMessages.h"
 #include "cli/InputDriver.h"
 #include "cli/LineReader.h"
 #include "cli/VisibleText.h"
@@ -115,11 +116,21 @@ bool RunInputs(const TCliOptions& options, std::istream& in, std::ostream& out, 
     return (options.IsInteractive ? writer.WritePrompt("\n") : writer.Flush()) || writeFailed();
 }
 
-// Reads the settings file the options name into the calculator; false after a message on `err`.
-bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, std::ostream& err) {
+// Reads the settings file the options name into the calculator; false when it could not be read
+// at all. A file read only in part still serves, named with its backup on `err`, and sets
+// `status` to 1.
+bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, std::ostream& err,
+                  int& status) {
     try {
         session.Calculator.SetSettingsFile(*options.SettingsFile);
-        session.Calculator.Start();
+        const TSettingsReadReport report = session.Calculator.Start();
+        err << ReadReportText(report);
+        if (!report.FileProblem.empty()) {
+            return false;
+        }
+        if (!report.IsEmpty()) {
+            status = 1;
+        }
         session.Events.IsTopMost = session.Calculator.AppData().IsTopMost;
         return true;
     } catch (const std::exception& error) {
@@ -134,7 +145,9 @@ bool SaveSettings(const TCliOptions& options, TCalculatorSession& session, std::
     try {
         // No window: its stored geometry and panels stay as read.
         session.Calculator.AppData().IsTopMost = session.Events.IsTopMost;
-        session.Calculator.SaveState();
+        if (session.Calculator.SaveState() == TWriteResult::WriteProtected) {
+            err << NotSavedText(*options.SettingsFile);
+        }
         return true;
     } catch (const std::exception& error) {
         err << "kalvio-cli: cannot write settings file '" << VisibleText(*options.SettingsFile)
@@ -156,11 +169,14 @@ int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std:
     TCalculatorSession session;
     // Nothing is shown between two Enters, so the real-time evaluation has nothing to do here.
     session.Field.OnChange = nullptr;
-    if (options.SettingsFile && !LoadSettings(options, session, err)) {
+    int status = 0;
+    if (options.SettingsFile && !LoadSettings(options, session, err, status)) {
         return 1;
     }
     TInputDriver driver(options, session);
-    int status = RunInputs(options, in, out, err, session, driver) ? 0 : 1;
+    if (!RunInputs(options, in, out, err, session, driver)) {
+        status = 1;
+    }
     if (options.SettingsFile) {
         driver.RestoreStoredSettings();
         if (!SaveSettings(options, session, err)) {

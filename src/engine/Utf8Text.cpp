@@ -108,6 +108,21 @@ bool AppendUtf16(std::u16string& out, std::string_view text) {
     return isValid;
 }
 
+bool IsValidUtf8(std::string_view text) {
+    std::size_t index = 0;
+    while (index < text.size()) {
+        if (static_cast<unsigned char>(text[index]) < 0x80) {
+            ++index;
+            continue;
+        }
+        const std::size_t sequenceStart = index;
+        if (DecodeUtf8(text, index) == ReplacementCharacter && index == sequenceStart + 1) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::u16string Utf8ToUtf16(std::string_view text) {
     std::u16string result;
     AppendUtf16(result, text);

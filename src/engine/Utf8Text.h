@@ -10,6 +10,8 @@ namespace kalvio {
 std::u16string Utf8ToUtf16(std::string_view text);
 // Appends the UTF-16 form of `text` to `out`; returns whether every byte was valid UTF-8.
 bool AppendUtf16(std::u16string& out, std::string_view text);
+// Whether every byte of `text` belongs to a valid UTF-8 sequence.
+bool IsValidUtf8(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 // Appends the UTF-8 form of `text` to `out`; a lone surrogate is written as U+FFFD.
 void AppendUtf8(std::string& out, std::u16string_view text);

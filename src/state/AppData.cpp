@@ -1,5 +1,7 @@
 #include "state/AppData.h"
 
+#include "engine/Utf8Text.h"
+#include "state/FileReplacement.h"
 #include "state/IniFile.h"
 
 #include <algorithm>
@@ -7,6 +9,71 @@
 #include <system_error>
 
 namespace kalvio {
+
+// Reads values as TIniFile does, and notes each value that is there but cannot be read.
+class TValueReader {
+public:
+    TValueReader(const TIniFile& file, TSettingsReadReport& report)
+        : FFile(file), FReport(report) {}
+
+    const TIniFile& File() const { return FFile; }
+
+    std::u16string String(std::u16string_view section, std::u16string_view key,
+                          std::u16string_view defaultValue) const {
+        return FFile.ReadString(section, key, defaultValue);
+    }
+    std::int32_t Integer(std::u16string_view section, std::u16string_view key,
+                         std::int32_t defaultValue) {
+        return Value(section, key, defaultValue, TIniFile::ParseInteger);
+    }
+    bool Bool(std::u16string_view section, std::u16string_view key, bool defaultValue) {
+        return Integer(section, key, defaultValue ? 1 : 0) != 0;
+    }
+    double Float(std::u16string_view section, std::u16string_view key, double defaultValue) {
+        return Value(section, key, defaultValue, TIniFile::ParseFloat);
+    }
+    TBcd Bcd(std::u16string_view section, std::u16string_view key, const TBcd& defaultValue) {
+        return Value(section, key, defaultValue, TIniFile::ParseBcd);
+    }
+    // An enumerated mode outside its range is as unreadable as a malformed number.
+    template <typename TEnum>
+    TEnum Enum(std::u16string_view section, std::u16string_view key, TEnum defaultValue,
+               TEnum lastValue) {
+        const std::int32_t value = Integer(section, key, defaultValue);
+        if (value >= 0 && value <= lastValue) {
+            return static_cast<TEnum>(value);
+        }
+        // A number that was read, so the value is there.
+        NoteUnread(section, key, FFile.RawValue(section, key).value_or(""));
+        return defaultValue;
+    }
+
+private:
+    template <typename TResult, typename TParse>
+    TResult Value(std::u16string_view section, std::u16string_view key, const TResult& defaultValue,
+                  TParse parse) {
+        const std::optional<std::string_view> text = FFile.RawValue(section, key);
+        if (!text) {
+            return defaultValue;
+        }
+        if (std::optional<TResult> value = parse(*text)) {
+            return *value;
+        }
+        NoteUnread(section, key, *text);
+        return defaultValue;
+    }
+    void NoteUnread(std::u16string_view section, std::u16string_view key, std::string_view text) {
+        if (FReport.UnreadValues.size() < TSettingsReadReport::MaxListedValues) {
+            FReport.UnreadValues.push_back(
+                {std::u16string(section), std::u16string(key), Utf8ToUtf16(text)});
+        }
+        ++FReport.UnreadValueCount;
+    }
+
+    const TIniFile& FFile;
+    TSettingsReadReport& FReport;
+};
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -30,27 +97,19 @@ std::size_t EntriesToRead(std::int32_t storedCount, std::size_t available, TEntr
     return count;
 }
 
-// An enumerated mode outside its range is as unreadable as a malformed number.
-template <typename TEnum>
-TEnum ReadEnum(const TIniFile& file, std::u16string_view section, std::u16string_view key,
-               TEnum defaultValue, TEnum lastValue) {
-    const std::int32_t value = file.ReadInteger(section, key, defaultValue);
-    return value >= 0 && value <= lastValue ? static_cast<TEnum>(value) : defaultValue;
-}
-
-TExpressionHistory ReadHistoryEntry(const TIniFile& file, std::u16string_view section) {
+TExpressionHistory ReadHistoryEntry(TValueReader& file, std::u16string_view section) {
     TExpressionHistory entry;
-    entry.ExpressionText = file.ReadString(section, u"Expression", u"");
-    entry.Value = file.ReadFloat(section, u"Value", 0);
-    entry.Ans = file.ReadFloat(section, u"Ans", 0);
-    entry.PreAns = file.ReadFloat(section, u"PreAns", 0);
-    entry.VarM = file.ReadFloat(section, u"M", 0);
-    entry.BcdValue = file.ReadBcd(section, u"BcdValue", TBcd{});
-    entry.BcdAns = file.ReadBcd(section, u"BcdAns", TBcd{});
-    entry.BcdPreAns = file.ReadBcd(section, u"BcdPreAns", TBcd{});
-    entry.BcdVarM = file.ReadBcd(section, u"BcdM", TBcd{});
-    entry.AngleMode = ReadEnum(file, section, u"AngleMode", atDeg, atGrad);
-    entry.ViewMode = ReadEnum(file, section, u"ViewMode", vtNormal, vtNotView);
+    entry.ExpressionText = file.String(section, u"Expression", u"");
+    entry.Value = file.Float(section, u"Value", 0);
+    entry.Ans = file.Float(section, u"Ans", 0);
+    entry.PreAns = file.Float(section, u"PreAns", 0);
+    entry.VarM = file.Float(section, u"M", 0);
+    entry.BcdValue = file.Bcd(section, u"BcdValue", TBcd{});
+    entry.BcdAns = file.Bcd(section, u"BcdAns", TBcd{});
+    entry.BcdPreAns = file.Bcd(section, u"BcdPreAns", TBcd{});
+    entry.BcdVarM = file.Bcd(section, u"BcdM", TBcd{});
+    entry.AngleMode = file.Enum(section, u"AngleMode", atDeg, atGrad);
+    entry.ViewMode = file.Enum(section, u"ViewMode", vtNormal, vtNotView);
     return entry;
 }
 
@@ -77,13 +136,13 @@ struct TPanelGeometry {
     std::int32_t& Height;
 };
 
-void ReadPanelGeometry(const TIniFile& file, std::u16string_view section,
+void ReadPanelGeometry(TValueReader& file, std::u16string_view section,
                        const TPanelGeometry& panel) {
-    panel.IsOpen = file.ReadBool(section, u"Form", false);
-    panel.Left = file.ReadInteger(section, u"FormLeft", 0);
-    panel.Top = file.ReadInteger(section, u"FormTop", 0);
-    panel.Width = file.ReadInteger(section, u"FormWidth", 0);
-    panel.Height = file.ReadInteger(section, u"FormHeight", 0);
+    panel.IsOpen = file.Bool(section, u"Form", false);
+    panel.Left = file.Integer(section, u"FormLeft", 0);
+    panel.Top = file.Integer(section, u"FormTop", 0);
+    panel.Width = file.Integer(section, u"FormWidth", 0);
+    panel.Height = file.Integer(section, u"FormHeight", 0);
 }
 
 void WritePanelGeometry(TIniFile& file, std::u16string_view section, bool isOpen, std::int32_t left,
@@ -106,40 +165,56 @@ void CreateFolderOf(const fs::path& fileName) {
     }
 }
 
-// What could not be understood is dropped on save, so the original is kept beside it. A hard
-// link keeps it without copying, however large it is: the save then puts a new file in its
-// place. A copy serves where no link can be made, and for a symbolic link, whose target the save
-// rewrites.
-void KeepBackupOf(const fs::path& fileName) {
-    fs::path backup = fileName;
-    backup += ".bak";
-    std::error_code error;
-    if (!fs::is_symlink(fileName, error)) {
-        fs::remove(backup, error);
-        fs::create_hard_link(fileName, backup, error);
-        if (!error) {
-            return;
-        }
-    }
-    fs::copy_file(fileName, backup, fs::copy_options::overwrite_existing, error);
-    if (error) {
-        throw EIniFileError("Cannot keep a backup of", fileName, error.message());
+// The backup is made when the problem is found, so the user can be told where it is.
+void KeepBackupForReport(const fs::path& fileName, TSettingsReadReport& report) {
+    try {
+        report.Backup = KeepBackup(fileName);
+    } catch (const EIniFileError& error) {
+        report.BackupProblem = error.what();
     }
 }
 
 } // namespace
 
-void TAppData::Read(const std::filesystem::path& fileName, const TAppDataLists& lists) {
-    const TIniFile file = TIniFile::LoadFromFile(fileName);
+TSettingsReadReport TAppData::Read(const std::filesystem::path& fileName,
+                                   const TAppDataLists& lists) {
+    TSettingsReadReport report;
+    report.File = fileName;
+    FBackedUpFile.clear();
+    TIniFile file;
+    try {
+        file = TIniFile::LoadFromFile(fileName);
+    } catch (const EIniFileError& error) {
+        report.FileProblem = error.what();
+        // Too large or unreadable: kept aside if it can be, so that the file can take this
+        // run's settings at exit.
+        KeepBackupForReport(fileName, report);
+        if (!report.Backup.empty()) {
+            FBackedUpFile = fileName;
+        }
+        return report;
+    }
+    report.HasDamagedLines = file.IsDamaged();
+    TValueReader reader(file, report);
+    ReadFields(reader, lists);
+    if (!report.IsEmpty()) {
+        KeepBackupForReport(fileName, report);
+        if (!report.Backup.empty()) {
+            FBackedUpFile = fileName;
+        }
+    }
+    return report;
+}
 
-    Left = file.ReadInteger(u"Position", u"Left", -1);
-    Top = file.ReadInteger(u"Position", u"Top", -1);
-    Width = file.ReadInteger(u"Position", u"Width", -1);
-    Height = file.ReadInteger(u"Position", u"Height", -1);
-    IsRealTimeCalc = file.ReadBool(u"Realtime", u"Calc", false);
-    IsBigDecimal = file.ReadBool(u"BigDecimal", u"Mode", false);
-    SignificantDigits = file.ReadInteger(u"Display", u"SignificantDigits", 10);
-    BcdSignificantDigits = file.ReadInteger(u"Display", u"BcdSignificantDigits", 15);
+void TAppData::ReadFields(TValueReader& file, const TAppDataLists& lists) {
+    Left = file.Integer(u"Position", u"Left", -1);
+    Top = file.Integer(u"Position", u"Top", -1);
+    Width = file.Integer(u"Position", u"Width", -1);
+    Height = file.Integer(u"Position", u"Height", -1);
+    IsRealTimeCalc = file.Bool(u"Realtime", u"Calc", false);
+    IsBigDecimal = file.Bool(u"BigDecimal", u"Mode", false);
+    SignificantDigits = file.Integer(u"Display", u"SignificantDigits", 10);
+    BcdSignificantDigits = file.Integer(u"Display", u"BcdSignificantDigits", 15);
 
     if (lists.ExpressionHistorys) {
         ReadHistory(file, *lists.ExpressionHistorys);
@@ -147,90 +222,89 @@ void TAppData::Read(const std::filesystem::path& fileName, const TAppDataLists& 
     ReadVariables(file, lists.VariableDictionary);
     if (lists.ExpressionRecord) {
         const std::size_t count = EntriesToRead(
-            file.ReadInteger(u"ExpressionRecord", u"Count", 0), file.KeyCount(u"ExpressionRecord"),
-            [&](std::size_t i) {
-                return file.ValueExists(u"ExpressionRecord", NumberedName(u"Expression", i));
+            file.Integer(u"ExpressionRecord", u"Count", 0),
+            file.File().KeyCount(u"ExpressionRecord"), [&](std::size_t i) {
+                return file.File().ValueExists(u"ExpressionRecord", NumberedName(u"Expression", i));
             });
         lists.ExpressionRecord->clear();
         for (std::size_t i = 0; i < count; ++i) {
             lists.ExpressionRecord->push_back(
-                file.ReadString(u"ExpressionRecord", NumberedName(u"Expression", i), u""));
+                file.String(u"ExpressionRecord", NumberedName(u"Expression", i), u""));
         }
     }
 
-    Ans = file.ReadFloat(u"Variable", u"Ans", 0);
-    PreAns = file.ReadFloat(u"Variable", u"PreAns", 0);
-    BcdAns = file.ReadBcd(u"Variable", u"BcdAns", TBcd{});
-    BcdPreAns = file.ReadBcd(u"Variable", u"BcdPreAns", TBcd{});
-    IsCalc = file.ReadBool(u"Mode", u"Calc", false);
+    Ans = file.Float(u"Variable", u"Ans", 0);
+    PreAns = file.Float(u"Variable", u"PreAns", 0);
+    BcdAns = file.Bcd(u"Variable", u"BcdAns", TBcd{});
+    BcdPreAns = file.Bcd(u"Variable", u"BcdPreAns", TBcd{});
+    IsCalc = file.Bool(u"Mode", u"Calc", false);
     // Before the digit count was stored the mode was not restored either: such a file starts in
     // the normal mode rather than in Fix with no decimals.
-    ViewMode = file.ValueExists(u"Mode", u"RoundDecimal")
-                   ? ReadEnum(file, u"Mode", u"View", vtNormal, vtNotView)
+    ViewMode = file.File().ValueExists(u"Mode", u"RoundDecimal")
+                   ? file.Enum(u"Mode", u"View", vtNormal, vtNotView)
                    : vtNormal;
-    RoundDecimal = file.ReadInteger(u"Mode", u"RoundDecimal", 0);
-    Eng = file.ReadInteger(u"Mode", u"Eng", 0);
-    AngleMode = ReadEnum(file, u"Mode", u"Angle", atDeg, atGrad);
-    IsTopMost = file.ReadBool(u"Mode", u"TopMost", false);
-    Transparency = file.ReadBool(u"Mode", u"Transparency", false);
-    TransparencyValue = file.ReadInteger(u"Mode", u"TransparencyValue", 0);
-    IsDigitGroupingSeparator = file.ReadBool(u"Mode", u"DigitGroupingSeparator", false);
-    CustomBtnTitle = file.ReadString(u"CustomButton", u"Title", u"");
-    CustomBtnExpression = file.ReadString(u"CustomButton", u"Expression", u"");
-    IsVariablePanel = file.ReadBool(u"Mode", u"VariablePanel", true);
-    IsFunctionPanel = file.ReadBool(u"Mode", u"FunctionPanel", true);
-    IsNumberPanel = file.ReadBool(u"Mode", u"NumberPanel", true);
+    RoundDecimal = file.Integer(u"Mode", u"RoundDecimal", 0);
+    Eng = file.Integer(u"Mode", u"Eng", 0);
+    AngleMode = file.Enum(u"Mode", u"Angle", atDeg, atGrad);
+    IsTopMost = file.Bool(u"Mode", u"TopMost", false);
+    Transparency = file.Bool(u"Mode", u"Transparency", false);
+    TransparencyValue = file.Integer(u"Mode", u"TransparencyValue", 0);
+    IsDigitGroupingSeparator = file.Bool(u"Mode", u"DigitGroupingSeparator", false);
+    CustomBtnTitle = file.String(u"CustomButton", u"Title", u"");
+    CustomBtnExpression = file.String(u"CustomButton", u"Expression", u"");
+    IsVariablePanel = file.Bool(u"Mode", u"VariablePanel", true);
+    IsFunctionPanel = file.Bool(u"Mode", u"FunctionPanel", true);
+    IsNumberPanel = file.Bool(u"Mode", u"NumberPanel", true);
     ReadPanels(file);
-    WindowScaleNumber = file.ReadInteger(u"Panel", u"WindowScaleNumber", 0);
+    WindowScaleNumber = file.Integer(u"Panel", u"WindowScaleNumber", 0);
 }
 
-void TAppData::ReadHistory(const TIniFile& file, std::vector<TExpressionHistory>& history) {
-    InputExpressionText = file.ReadString(u"Expression", u"Text", u"");
-    IsHistoryRecord = file.ReadBool(u"Expression", u"History", false);
-    HistoryCount = file.ReadInteger(u"Expression", u"Count", 30);
+void TAppData::ReadHistory(TValueReader& file, TExpressionHistoryList& history) {
+    InputExpressionText = file.String(u"Expression", u"Text", u"");
+    IsHistoryRecord = file.Bool(u"Expression", u"History", false);
+    HistoryCount = file.Integer(u"Expression", u"Count", 30);
     history.clear();
     if (!IsHistoryRecord) {
         return;
     }
     const std::size_t count = EntriesToRead(
-        file.ReadInteger(u"Expression", u"RecordCount", 0), file.SectionCount(),
-        [&](std::size_t i) { return file.SectionExists(NumberedName(u"Expression", i)); });
-    history.reserve(count);
+        file.Integer(u"Expression", u"RecordCount", 0), file.File().SectionCount(),
+        [&](std::size_t i) { return file.File().SectionExists(NumberedName(u"Expression", i)); });
     for (std::size_t i = 0; i < count; ++i) {
         history.push_back(ReadHistoryEntry(file, NumberedName(u"Expression", i)));
     }
 }
 
-void TAppData::ReadVariables(const TIniFile& file, TVariableDictionary* dictionary) {
-    IsVariableRecord = file.ReadBool(u"Variable", u"Record", true);
+void TAppData::ReadVariables(TValueReader& file, TVariableDictionary* dictionary) {
+    IsVariableRecord = file.Bool(u"Variable", u"Record", true);
     if (dictionary) {
         dictionary->Clear();
     }
     if (!IsVariableRecord) {
         return;
     }
-    VarM = file.ReadFloat(u"Variable", u"M", 0);
-    BcdVarM = file.ReadBcd(u"Variable", u"BcdM", TBcd{});
+    VarM = file.Float(u"Variable", u"M", 0);
+    BcdVarM = file.Bcd(u"Variable", u"BcdM", TBcd{});
     if (!dictionary) {
         return;
     }
     const std::size_t count = EntriesToRead(
-        file.ReadInteger(u"Variable", u"Count", 0), file.SectionCount(),
-        [&](std::size_t i) { return file.SectionExists(NumberedName(u"Variable", i)); });
+        file.Integer(u"Variable", u"Count", 0), file.File().SectionCount(),
+        [&](std::size_t i) { return file.File().SectionExists(NumberedName(u"Variable", i)); });
     for (std::size_t i = 0; i < count; ++i) {
         const std::u16string section = NumberedName(u"Variable", i);
-        const std::u16string name = file.ReadString(section, u"Name", u"");
+        const std::u16string name = file.String(section, u"Name", u"");
         // A missing or nameless section cannot be a variable: no assignment makes one.
         if (name.empty()) {
             continue;
         }
         dictionary->AddOrSetValue(
-            name, file.ReadFloat(section, u"Value", 0), file.ReadBcd(section, u"BcdValue", TBcd{}),
-            file.ReadBool(section, u"Override", true), file.ReadString(section, u"Comment", u""));
+            name, file.Float(section, u"Value", 0), file.Bcd(section, u"BcdValue", TBcd{}),
+            file.Bool(section, u"Override", true), file.String(section, u"Comment", u""));
     }
 }
 
-void TAppData::ReadPanels(const TIniFile& file) {
+void TAppData::ReadPanels(TValueReader& file) {
     ReadPanelGeometry(file, u"History",
                       {IsHistoryListForm, HistoryListFormLeft, HistoryListFormTop,
                        HistoryListFormWidth, HistoryListFormHeight});
@@ -242,11 +316,24 @@ void TAppData::ReadPanels(const TIniFile& file) {
                        ExpressionListFormWidth, ExpressionListFormHeight});
 }
 
-void TAppData::Write(const std::filesystem::path& fileName, const TAppDataLists& lists) const {
-    CreateFolderOf(fileName);
-    TIniFile file = TIniFile::LoadFromFile(fileName);
-    if (file.IsDamaged()) {
-        KeepBackupOf(fileName);
+TWriteResult TAppData::Write(const std::filesystem::path& fileName, const TAppDataLists& lists) {
+    if (IsWriteProtected(fileName)) {
+        return TWriteResult::WriteProtected;
+    }
+    CreateFolderOf(ResolveLinks(fileName));
+    const bool isBackedUp = !FBackedUpFile.empty() && FBackedUpFile == fileName;
+    TIniFile file;
+    try {
+        file = TIniFile::LoadFromFile(fileName);
+    } catch (const EIniFileError&) {
+        // A file that could not be read at start may be replaced once a backup holds it.
+        if (!isBackedUp) {
+            throw;
+        }
+    }
+    // What could not be understood is not written back, so the original is kept first.
+    if (file.IsDamaged() && !isBackedUp) {
+        KeepBackup(fileName);
     }
 
     file.WriteInteger(u"Position", u"Left", Left);
@@ -292,9 +379,12 @@ void TAppData::Write(const std::filesystem::path& fileName, const TAppDataLists&
     file.WriteInteger(u"Panel", u"WindowScaleNumber", WindowScaleNumber);
 
     file.SaveToFile(fileName);
+    // The file now holds this run's settings; a later damage needs a backup of its own.
+    FBackedUpFile.clear();
+    return TWriteResult::Written;
 }
 
-void TAppData::WriteHistory(TIniFile& file, const std::vector<TExpressionHistory>& history) const {
+void TAppData::WriteHistory(TIniFile& file, const TExpressionHistoryList& history) const {
     file.WriteString(u"Expression", u"Text", InputExpressionText);
     file.WriteBool(u"Expression", u"History", IsHistoryRecord);
     file.WriteInteger(u"Expression", u"Count", HistoryCount);

@@ -5,6 +5,7 @@
 #include "engine/Bcd.h"
 #include "engine/VariableDictionary.h"
 #include "state/ExpressionHistory.h"
+#include "state/SettingsReadReport.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,11 +15,20 @@
 namespace kalvio {
 
 class TIniFile;
+class TValueReader;
+
+// How a write ended when it did not fail.
+enum class TWriteResult {
+    Written,
+    // The file may not be written (read-only, or the user lacks the right): it is left as it
+    // is, and the changes of this run are not saved.
+    WriteProtected,
+};
 
 // The calculator's stores that are saved with the settings. They belong to the calculator; the
 // settings only fill and save them in place. A null store is neither emptied, loaded nor saved.
 struct TAppDataLists {
-    std::vector<TExpressionHistory>* ExpressionHistorys = nullptr; // oldest first
+    TExpressionHistoryList* ExpressionHistorys = nullptr;
     TVariableDictionary* VariableDictionary = nullptr;
     std::vector<std::u16string>* ExpressionRecord = nullptr; // the saved expressions
 };
@@ -80,22 +90,29 @@ struct TAppData {
     std::int32_t WindowScaleNumber = 0;
 
     // Loads the file into the fields and the given stores; a missing file gives every default.
-    // Raises EIniFileError, before changing anything, when the file exists but cannot be read.
-    void Read(const std::filesystem::path& fileName, const TAppDataLists& lists);
+    // Never stops part-way: what cannot be read takes its default and is reported, and a file
+    // with anything unreadable in it is first kept as a numbered backup (KeepBackup). A file
+    // that exists but cannot be read at all changes nothing.
+    TSettingsReadReport Read(const std::filesystem::path& fileName, const TAppDataLists& lists);
     // Stores the fields and the given stores into the file, keeping whatever else it holds.
-    // Creates the folder; replaces the file atomically; keeps a damaged file as fileName.bak.
-    // Raises EIniFileError when the file cannot be read or written.
-    void Write(const std::filesystem::path& fileName, const TAppDataLists& lists) const;
+    // Creates the folder; replaces the file atomically. A damaged file is replaced only once a
+    // backup holds it; a write-protected one is not replaced at all. Raises EIniFileError (with
+    // the system's reason) when the file cannot be read or written.
+    TWriteResult Write(const std::filesystem::path& fileName, const TAppDataLists& lists);
     // The reset: deletes the file, then every field takes its default and the stores are emptied.
     void Clear(const std::filesystem::path& fileName, const TAppDataLists& lists);
 
 private:
-    void ReadHistory(const TIniFile& file, std::vector<TExpressionHistory>& history);
-    void ReadVariables(const TIniFile& file, TVariableDictionary* dictionary);
-    void ReadPanels(const TIniFile& file);
-    void WriteHistory(TIniFile& file, const std::vector<TExpressionHistory>& history) const;
+    void ReadFields(TValueReader& file, const TAppDataLists& lists);
+    void ReadHistory(TValueReader& file, TExpressionHistoryList& history);
+    void ReadVariables(TValueReader& file, TVariableDictionary* dictionary);
+    void ReadPanels(TValueReader& file);
+    void WriteHistory(TIniFile& file, const TExpressionHistoryList& history) const;
     void WriteVariables(TIniFile& file, const TVariableDictionary* dictionary) const;
     void WritePanels(TIniFile& file) const;
+
+    // The file whose present content a backup already holds: it may be replaced.
+    std::filesystem::path FBackedUpFile;
 };
 
 } // namespace kalvio

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <string>
 
 namespace kalvio {
@@ -38,5 +39,8 @@ struct TExpressionHistory {
     // Resets every field to the state of a new entry; the entry stays in its list.
     void Clear();
 };
+
+// The history, oldest first: entries leave at the front when it is trimmed.
+using TExpressionHistoryList = std::deque<TExpressionHistory>;
 
 } // namespace kalvio

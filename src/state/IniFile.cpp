@@ -2,27 +2,16 @@
 
 #include "engine/DoubleText.h"
 #include "engine/Utf8Text.h"
+#include "state/FileReplacement.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <memory>
-#include <optional>
-#include <random>
 #include <system_error>
 #include <utility>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace kalvio {
 namespace {
@@ -31,13 +20,15 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view LineEnd = "\r\n";
+constexpr std::size_t SaveChunkSize = 1 << 20;
 
-// Blanks and control characters around keys and values are not part of them.
-bool IsBlank(char16_t c) {
-    return c <= 32;
+// Blanks and control characters around keys and values are not part of them. In UTF-8 these
+// are single bytes that no longer sequence contains.
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 32;
 }
 
-std::u16string_view Trim(std::u16string_view text) {
+std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
         text.remove_prefix(1);
     }
@@ -47,33 +38,484 @@ std::u16string_view Trim(std::u16string_view text) {
     return text;
 }
 
-char16_t FoldCase(char16_t c) {
-    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-// The ASCII form of a number text; nullopt when it holds anything else.
-std::optional<std::string> ToAscii(std::u16string_view text) {
-    std::string ascii;
-    ascii.reserve(text.size());
-    for (char16_t c : text) {
-        if (c >= 0x80) {
-            return std::nullopt;
-        }
-        ascii.push_back(static_cast<char>(c));
-    }
-    return ascii;
+char FoldCase(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::optional<std::int32_t> ParseInteger(std::u16string_view text) {
-    std::optional<std::string> ascii = ToAscii(Trim(text));
-    if (!ascii || ascii->empty()) {
+// [sign] digits [. digits] [E [sign] digits], with digits on at least one side of the point.
+bool IsDecimalFloatText(std::string_view text) {
+    std::size_t i = 0;
+    auto skipDigits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+        }
+        return i - start;
+    };
+    auto skipSign = [&] {
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+    };
+    skipSign();
+    std::size_t mantissaDigits = skipDigits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissaDigits += skipDigits();
+    }
+    if (mantissaDigits == 0) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        skipSign();
+        if (skipDigits() == 0) {
+            return false;
+        }
+    }
+    return i == text.size();
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
+    return std::equal(text.begin(), text.end(), lower.begin(), lower.end(),
+                      [](char a, char b) { return FoldCase(a) == b; });
+}
+
+// A section or key name as UTF-8, without a heap allocation for the usual short names.
+class TUtf8Name {
+public:
+    explicit TUtf8Name(std::u16string_view name) {
+        if (name.size() <= FShort.size()) {
+            std::size_t length = 0;
+            for (const char16_t c : name) {
+                if (c >= 0x80) {
+                    break;
+                }
+                FShort[length++] = static_cast<char>(c);
+            }
+            if (length == name.size()) {
+                FView = std::string_view(FShort.data(), length);
+                return;
+            }
+        }
+        FLong = Utf16ToUtf8(name);
+        FView = FLong;
+    }
+    TUtf8Name(const TUtf8Name&) = delete;
+    TUtf8Name& operator=(const TUtf8Name&) = delete;
+    std::string_view View() const { return FView; }
+
+private:
+    std::array<char, 48> FShort; // only the name's part is ever read
+    std::string FLong;
+    std::string_view FView;
+};
+
+// Lines and names are at most this long; the file size limit keeps every offset within it.
+std::uint32_t Length32(std::size_t length) {
+    return static_cast<std::uint32_t>(
+        std::min<std::size_t>(length, std::numeric_limits<std::uint32_t>::max()));
+}
+
+} // namespace
+
+TIniFile::~TIniFile() = default;
+
+// ---- Text blocks ------------------------------------------------------------------------------
+
+char* TIniFile::TTextBlocks::Store(std::string_view text) {
+    if (text.size() > BlockSize) {
+        // A long text gets a block of its own, placed before the block still being filled.
+        auto block = std::make_unique_for_overwrite<char[]>(text.size());
+        char* const place = block.get();
+        std::copy(text.begin(), text.end(), place);
+        FBlocks.insert(FBlocks.empty() ? FBlocks.end() : FBlocks.end() - 1, std::move(block));
+        return place;
+    }
+    if (FBlocks.empty() || text.size() > FFree) {
+        FBlocks.push_back(std::make_unique_for_overwrite<char[]>(BlockSize));
+        FFree = BlockSize;
+    }
+    char* const place = FBlocks.back().get() + (BlockSize - FFree);
+    std::copy(text.begin(), text.end(), place);
+    FFree -= text.size();
+    return place;
+}
+
+// ---- Reading ----------------------------------------------------------------------------------
+
+TIniFile TIniFile::LoadFromFile(const std::filesystem::path& fileName) {
+    std::error_code error;
+    const fs::file_status status = fs::status(fileName, error);
+    if (status.type() == fs::file_type::not_found) {
+        return {};
+    }
+    if (error) {
+        throw EIniFileError("Cannot read", fileName, error.message());
+    }
+    if (fs::is_directory(status)) {
+        throw EIniFileError("Cannot read", fileName, std::generic_category().message(EISDIR));
+    }
+    if (!fs::is_regular_file(status)) {
+        throw EIniFileError("Cannot read", fileName, "not a regular file");
+    }
+    struct TFileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+#ifdef _WIN32
+    std::unique_ptr<std::FILE, TFileCloser> file(_wfopen(fileName.c_str(), L"rb"));
+#else
+    std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(fileName.c_str(), "rbe"));
+#endif
+    if (!file) {
+        throw EIniFileError("Cannot open", fileName, std::generic_category().message(errno));
+    }
+    const std::uintmax_t size = fs::file_size(fileName, error);
+    if (error) {
+        throw EIniFileError("Cannot read", fileName, error.message());
+    }
+    if (size > MaxFileSize) {
+        throw EIniFileError("Cannot read", fileName,
+                            "the file is larger than a settings file can be");
+    }
+    // Read straight into the one buffer the lines will refer to; a file that grew meanwhile is
+    // read as far as its size said.
+    auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+    const std::size_t read = std::fread(bytes.get(), 1, static_cast<std::size_t>(size), file.get());
+    if (std::ferror(file.get())) {
+        throw EIniFileError("Cannot read", fileName, std::generic_category().message(errno));
+    }
+    return ParseOwned(std::move(bytes), read);
+}
+
+TIniFile TIniFile::Parse(std::string_view bytes) {
+    auto copy = std::make_unique_for_overwrite<char[]>(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), copy.get());
+    return ParseOwned(std::move(copy), bytes.size());
+}
+
+TIniFile TIniFile::ParseOwned(std::unique_ptr<char[]> bytes, std::size_t size) {
+    TIniFile file;
+    file.FBytes = std::move(bytes);
+    char* text = file.FBytes.get();
+    if (std::string_view(text, size).starts_with(Utf8ByteOrderMark)) {
+        text += Utf8ByteOrderMark.size();
+        size -= Utf8ByteOrderMark.size();
+    }
+    if (!IsValidUtf8(std::string_view(text, size))) {
+        // Each byte that is not UTF-8 becomes U+FFFD; the saved file is then clean.
+        const std::string repaired = Utf16ToUtf8(Utf8ToUtf16(std::string_view(text, size)));
+        file.FBytes = std::make_unique_for_overwrite<char[]>(repaired.size());
+        std::copy(repaired.begin(), repaired.end(), file.FBytes.get());
+        text = file.FBytes.get();
+        size = repaired.size();
+        file.FIsDamaged = true;
+    }
+    // A NUL is damage the backup keeps; in any line it becomes a blank, as in a written value,
+    // so that the file saved from this one is clean.
+    char* const end = text + size;
+    for (char* nul = std::find(text, end, '\0'); nul != end; nul = std::find(nul, end, '\0')) {
+        *nul = ' ';
+        file.FIsDamaged = true;
+    }
+    file.ParseText(text, size);
+    return file;
+}
+
+// A comment, or a key line: the key before the first "=", the value after it.
+TIniFile::TLine TIniFile::ParseLine(char* line, std::size_t length) {
+    const std::string_view text(line, length);
+    if (text.front() == ';') {
+        return {line, nullptr, Length32(length), 0};
+    }
+    const std::size_t equals = text.find('=');
+    const std::string_view key = Trim(text.substr(0, equals));
+    const std::string_view value = Trim(text.substr(equals + 1));
+    return {line + (key.data() - text.data()), line + (value.data() - text.data()),
+            Length32(key.size()), Length32(value.size())};
+}
+
+void TIniFile::ParseText(char* text, std::size_t size) {
+    // Lines before the first section are kept as they are; those under a broken section header
+    // belong to no section and are dropped.
+    enum { InPreamble, InSection, InBrokenSection } place = InPreamble;
+    std::string_view sectionName;
+    std::vector<TLine> sectionLines;
+    const auto closeSection = [&] {
+        if (place == InSection) {
+            FSections.emplace_back(sectionName, sectionLines);
+            // Only the first section of a name is read; a later one is carried along unread.
+            FSectionIndex.Insert(FSections.size() - 1, FSections);
+        }
+        sectionLines.clear();
+    };
+    const std::string_view all(text, size);
+    // The index is sized once: growing it section by section rehashes it some twenty times.
+    std::size_t sectionCount = all.starts_with('[') ? 1 : 0;
+    for (std::size_t at = all.find("\n["); at != std::string_view::npos;
+         at = all.find("\n[", at + 2)) {
+        ++sectionCount;
+    }
+    FSectionIndex.Reserve(sectionCount);
+    FSections.reserve(sectionCount);
+    std::size_t start = 0;
+    while (start <= size) {
+        // CR LF, LF and a lone CR all end a line, so no value read can hold a line break that
+        // writing it back would have to turn into a blank.
+        std::size_t end = start;
+        while (end < size && text[end] != '\n' && text[end] != '\r') {
+            ++end;
+        }
+        const std::string_view line = Trim(all.substr(start, end - start));
+        start = all.substr(end).starts_with(LineEnd) ? end + 2 : end + 1;
+        if (line.empty()) {
+            continue;
+        }
+        char* const lineStart = text + (line.data() - text);
+        if (line.front() == '[') {
+            closeSection();
+            if (line.size() < 2 || line.back() != ']') {
+                FIsDamaged = true;
+                place = InBrokenSection;
+                continue;
+            }
+            sectionName = Trim(line.substr(1, line.size() - 2));
+            place = InSection;
+        } else if (line.front() != ';' && line.find('=') == std::string_view::npos) {
+            FIsDamaged = true;
+        } else if (place == InPreamble) {
+            FPreamble.push_back({lineStart, nullptr, Length32(line.size()), 0});
+        } else if (place == InSection) {
+            sectionLines.push_back(ParseLine(lineStart, line.size()));
+        }
+    }
+    closeSection();
+}
+
+// ---- Saving -----------------------------------------------------------------------------------
+
+template <typename TSink> void TIniFile::WriteTo(TSink& sink) const {
+    sink(Utf8ByteOrderMark);
+    const auto writeLine = [&sink](const TLine& line) {
+        sink(line.KeyText());
+        if (!line.IsComment()) {
+            sink("=");
+            sink(line.ValueText());
+        }
+        sink(LineEnd);
+    };
+    for (const TLine& line : FPreamble) {
+        writeLine(line);
+    }
+    for (const TSection& section : FSections) {
+        sink("[");
+        sink(section.Name());
+        sink("]");
+        sink(LineEnd);
+        for (const TLine& line : section.Lines()) {
+            writeLine(line);
+        }
+        sink(LineEnd);
+    }
+}
+
+std::string TIniFile::ToBytes() const {
+    std::string out;
+    auto sink = [&out](std::string_view text) { out += text; };
+    WriteTo(sink);
+    return out;
+}
+
+void TIniFile::SaveToFile(const std::filesystem::path& fileName) const {
+    TFileReplacement replacement(fileName);
+    std::string chunk;
+    chunk.reserve(SaveChunkSize + 4096);
+    auto sink = [&](std::string_view text) {
+        chunk += text;
+        if (chunk.size() >= SaveChunkSize) {
+            replacement.Write(chunk);
+            chunk.clear();
+        }
+    };
+    WriteTo(sink);
+    replacement.Write(chunk);
+    replacement.Commit();
+}
+
+// ---- Names ------------------------------------------------------------------------------------
+
+std::size_t TIniFile::TFoldedHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037u; // FNV-1a
+    for (char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211u;
+    }
+    return hash;
+}
+
+bool TIniFile::TFoldedEqual::operator()(std::string_view left, std::string_view right) const {
+    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
+                      [](char a, char b) { return FoldCase(a) == FoldCase(b); });
+}
+
+std::uint64_t TIniFile::TSectionIndex::Hash(std::string_view name) {
+    // The folded FNV-1a hash, its bits mixed so that the low ones pick a slot well.
+    std::uint64_t hash = TFoldedHash{}(name);
+    hash = (hash ^ (hash >> 31)) * 0x7FB5D329728EA185u;
+    return hash ^ (hash >> 27);
+}
+
+void TIniFile::TSectionIndex::Reserve(std::size_t count) {
+    if (count * 2 > FSlots.size()) {
+        Grow(count * 2);
+    }
+}
+
+void TIniFile::TSectionIndex::Grow(std::size_t slots) {
+    std::size_t size = 16;
+    while (size < slots) {
+        size *= 2;
+    }
+    std::vector<TSlot> old = std::exchange(FSlots, std::vector<TSlot>(size));
+    const std::size_t mask = size - 1;
+    for (const TSlot& slot : old) {
+        if (slot.Index != Empty) {
+            std::size_t at = slot.Hash & mask;
+            while (FSlots[at].Index != Empty) {
+                at = (at + 1) & mask;
+            }
+            FSlots[at] = slot;
+        }
+    }
+}
+
+std::size_t TIniFile::TSectionIndex::Find(std::string_view name,
+                                          const std::vector<TSection>& sections) const {
+    if (FSlots.empty()) {
+        return NotFound;
+    }
+    const std::uint64_t hash = Hash(name);
+    const std::size_t mask = FSlots.size() - 1;
+    for (std::size_t at = hash & mask; FSlots[at].Index != Empty; at = (at + 1) & mask) {
+        if (FSlots[at].Hash == hash && TFoldedEqual{}(sections[FSlots[at].Index].Name(), name)) {
+            return FSlots[at].Index;
+        }
+    }
+    return NotFound;
+}
+
+void TIniFile::TSectionIndex::Insert(std::size_t index, const std::vector<TSection>& sections) {
+    if ((FCount + 1) * 2 > FSlots.size()) {
+        Grow(FSlots.size() * 2);
+    }
+    const std::string_view name = sections[index].Name();
+    const std::uint64_t hash = Hash(name);
+    const std::size_t mask = FSlots.size() - 1;
+    std::size_t at = hash & mask;
+    for (; FSlots[at].Index != Empty; at = (at + 1) & mask) {
+        if (FSlots[at].Hash == hash && TFoldedEqual{}(sections[FSlots[at].Index].Name(), name)) {
+            return;
+        }
+    }
+    FSlots[at] = {hash, static_cast<std::uint32_t>(index)};
+    ++FCount;
+}
+
+TIniFile::TSection::TSection(std::string_view name, std::vector<TLine> lines)
+    : FName(name), FLines(std::move(lines)) {
+    if (FLines.size() >= IndexedSize) {
+        IndexFrom(0);
+    }
+}
+
+void TIniFile::TSection::IndexFrom(std::size_t first) {
+    if (!FKeyIndex) {
+        FKeyIndex = std::make_unique<TNameIndex>();
+    }
+    for (std::size_t i = first; i < FLines.size(); ++i) {
+        if (!FLines[i].IsComment()) {
+            FKeyIndex->try_emplace(FLines[i].KeyText(), i);
+        }
+    }
+}
+
+const TIniFile::TLine* TIniFile::TSection::Find(std::string_view key) const {
+    if (FKeyIndex) {
+        const auto found = FKeyIndex->find(key);
+        return found == FKeyIndex->end() ? nullptr : &FLines[found->second];
+    }
+    const auto found = std::find_if(FLines.begin(), FLines.end(), [key](const TLine& line) {
+        return !line.IsComment() && TFoldedEqual{}(line.KeyText(), key);
+    });
+    return found == FLines.end() ? nullptr : &*found;
+}
+
+TIniFile::TLine* TIniFile::TSection::Find(std::string_view key) {
+    return const_cast<TLine*>(std::as_const(*this).Find(key));
+}
+
+void TIniFile::TSection::Add(const TLine& line) {
+    // Room at once for the keys of a history entry, the most numerous section written.
+    if (FLines.capacity() == 0) {
+        FLines.reserve(FirstCapacity);
+    }
+    FLines.push_back(line);
+    if (FKeyIndex) {
+        IndexFrom(FLines.size() - 1);
+    } else if (FLines.size() >= IndexedSize) {
+        IndexFrom(0);
+    }
+}
+
+// ---- Reading values ---------------------------------------------------------------------------
+
+const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
+    // Only sections found through the index are remembered, so it is the first of its name.
+    if (FLastSection < FSections.size() &&
+        TFoldedEqual{}(FSections[FLastSection].Name(), section)) {
+        return &FSections[FLastSection];
+    }
+    const std::size_t found = FSectionIndex.Find(section, FSections);
+    if (found == TSectionIndex::NotFound) {
+        return nullptr;
+    }
+    FLastSection = found;
+    return &FSections[found];
+}
+
+const TIniFile::TLine* TIniFile::FindLine(std::u16string_view section,
+                                          std::u16string_view key) const {
+    const TSection* lines = FindSection(TUtf8Name(section).View());
+    return lines ? lines->Find(TUtf8Name(key).View()) : nullptr;
+}
+
+bool TIniFile::SectionExists(std::u16string_view section) const {
+    return FindSection(TUtf8Name(section).View()) != nullptr;
+}
+
+bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key) const {
+    return FindLine(section, key) != nullptr;
+}
+
+std::size_t TIniFile::KeyCount(std::u16string_view section) const {
+    const TSection* lines = FindSection(TUtf8Name(section).View());
+    return lines ? lines->Lines().size() : 0;
+}
+
+std::optional<std::string_view> TIniFile::RawValue(std::u16string_view section,
+                                                   std::u16string_view key) const {
+    const TLine* line = FindLine(section, key);
+    return line ? std::optional(line->ValueText()) : std::nullopt;
+}
+
+std::optional<std::int32_t> TIniFile::ParseInteger(std::string_view text) {
+    std::string_view digits = Trim(text);
+    if (digits.empty()) {
         return std::nullopt;
     }
-    std::string_view digits = *ascii;
     const bool isNegative = digits.front() == '-';
     if (isNegative || digits.front() == '+') {
         digits.remove_prefix(1);
@@ -115,68 +557,16 @@ std::optional<std::int32_t> ParseInteger(std::u16string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-// [sign] digits [. digits] [E [sign] digits], with digits on at least one side of the point.
-bool IsDecimalFloatText(std::string_view text) {
-    std::size_t i = 0;
-    auto skipDigits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-        }
-        return i - start;
-    };
-    auto skipSign = [&] {
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-    };
-    skipSign();
-    std::size_t mantissaDigits = skipDigits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissaDigits += skipDigits();
-    }
-    if (mantissaDigits == 0) {
-        return false;
-    }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        skipSign();
-        if (skipDigits() == 0) {
-            return false;
-        }
-    }
-    return i == text.size();
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c =
-            (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 32) : text[i];
-        if (c != upper[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<double> ParseFloat(std::u16string_view text) {
-    std::optional<std::string> ascii = ToAscii(Trim(text));
-    if (!ascii) {
-        return std::nullopt;
-    }
-    std::string_view number = *ascii;
+std::optional<double> TIniFile::ParseFloat(std::string_view text) {
+    std::string_view number = Trim(text);
     // Infinities and NaN come back as they were written.
     const bool isNegative = number.starts_with('-');
-    std::string_view unsignedPart = isNegative ? number.substr(1) : number;
-    if (EqualsIgnoringCase(unsignedPart, "INF")) {
+    const std::string_view unsignedPart = isNegative ? number.substr(1) : number;
+    if (EqualsIgnoringCase(unsignedPart, "inf")) {
         const double infinity = std::numeric_limits<double>::infinity();
         return isNegative ? -infinity : infinity;
     }
-    if (EqualsIgnoringCase(number, "NAN")) {
+    if (EqualsIgnoringCase(number, "nan")) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     if (!IsDecimalFloatText(number)) {
@@ -193,398 +583,105 @@ std::optional<double> ParseFloat(std::u16string_view text) {
     return value;
 }
 
-std::u16string AsciiToText(std::string_view ascii) {
-    return {ascii.begin(), ascii.end()};
-}
-
-struct TFileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using TFileHandle = std::unique_ptr<std::FILE, TFileCloser>;
-
-// Fails if the file exists, so two writers never share a temporary file.
-TFileHandle CreateNewFile(const fs::path& fileName) {
-#ifdef _WIN32
-    return TFileHandle(_wfopen(fileName.c_str(), L"wbx"));
-#else
-    return TFileHandle(std::fopen(fileName.c_str(), "wbx"));
-#endif
-}
-
-// The bytes reach the disk before the rename, so a power loss cannot leave an empty file
-// behind the new name.
-bool FlushToDisk(std::FILE* file) {
-    if (std::fflush(file) != 0) {
-        return false;
+std::optional<TBcd> TIniFile::ParseBcd(std::string_view text) {
+    TBcd value;
+    if (TryStrToBcd(Utf8ToUtf16(Trim(text)), value)) {
+        return value;
     }
-#ifdef _WIN32
-    return _commit(_fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
-}
-
-fs::path TemporaryNameBeside(const fs::path& fileName) {
-    std::random_device source;
-    std::uniform_int_distribution<std::uint64_t> distribution;
-    char suffix[17] = {};
-    std::to_chars(std::begin(suffix), std::end(suffix) - 1, distribution(source), 16);
-    fs::path temporary = fileName;
-    temporary += ".";
-    temporary += suffix;
-    temporary += ".tmp";
-    return temporary;
-}
-
-// A settings file that is a symbolic link stays one: the file it points to is replaced.
-fs::path ReplacementTarget(const fs::path& fileName) {
-    std::error_code error;
-    if (!fs::is_symlink(fs::symlink_status(fileName, error))) {
-        return fileName;
-    }
-    const fs::path target = fs::weakly_canonical(fileName, error);
-    if (error) {
-        throw EIniFileError("Cannot follow the link", fileName, error.message());
-    }
-    return target;
-}
-
-// The replacement keeps the access rights of the file it replaces (a private file stays private).
-void KeepPermissions(const fs::path& original, const fs::path& replacement) {
-    std::error_code error;
-    const fs::file_status status = fs::status(original, error);
-    if (!error && fs::exists(status)) {
-        fs::permissions(replacement, status.permissions(), error);
-    }
-}
-
-// Removes the temporary file unless it was renamed into place.
-class TTemporaryFileGuard {
-public:
-    explicit TTemporaryFileGuard(fs::path fileName) : FFileName(std::move(fileName)) {}
-    TTemporaryFileGuard(const TTemporaryFileGuard&) = delete;
-    TTemporaryFileGuard& operator=(const TTemporaryFileGuard&) = delete;
-    ~TTemporaryFileGuard() {
-        if (!FIsCommitted) {
-            std::error_code ignored;
-            fs::remove(FFileName, ignored);
-        }
-    }
-    void Commit() { FIsCommitted = true; }
-
-private:
-    fs::path FFileName;
-    bool FIsCommitted = false;
-};
-
-std::string ErrorMessage(std::string_view action, const fs::path& fileName,
-                         std::string_view reason) {
-    const std::u8string path = fileName.u8string();
-    std::string message(action);
-    message += ' ';
-    message.append(path.begin(), path.end());
-    if (!reason.empty()) {
-        message += ": ";
-        message += reason;
-    }
-    return message;
-}
-
-} // namespace
-
-EIniFileError::EIniFileError(std::string_view action, const std::filesystem::path& fileName,
-                             std::string_view reason)
-    : std::runtime_error(ErrorMessage(action, fileName, reason)) {}
-
-TIniFile TIniFile::LoadFromFile(const std::filesystem::path& fileName) {
-    std::error_code error;
-    const fs::file_status status = fs::status(fileName, error);
-    if (status.type() == fs::file_type::not_found) {
-        return {};
-    }
-    if (error || !fs::is_regular_file(status)) {
-        throw EIniFileError("Cannot read", fileName);
-    }
-    if (const std::uintmax_t size = fs::file_size(fileName, error); !error && size > MaxFileSize) {
-        TIniFile oversized;
-        oversized.FIsDamaged = true;
-        return oversized;
-    }
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        throw EIniFileError("Cannot open", fileName);
-    }
-    std::string bytes;
-    std::array<char, 65536> chunk{};
-    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) {
-        throw EIniFileError("Cannot read", fileName);
-    }
-    return Parse(bytes);
-}
-
-TIniFile TIniFile::Parse(std::string_view bytes) {
-    if (bytes.starts_with(Utf8ByteOrderMark)) {
-        bytes.remove_prefix(Utf8ByteOrderMark.size());
-    }
-    TIniFile file;
-    std::u16string text;
-    file.FIsDamaged = !AppendUtf16(text, bytes) || bytes.find('\0') != std::string_view::npos;
-    // A NUL is damage the backup keeps; in any line it becomes a blank, as in a written value,
-    // so that the file saved from this one is clean.
-    std::replace(text.begin(), text.end(), u'\0', u' ');
-    file.ParseText(text);
-    return file;
-}
-
-// A comment, or a key line: the key before the first "=", the value after it.
-TIniFile::TLine TIniFile::ParseLine(std::u16string_view line) {
-    if (line.front() == u';') {
-        return {true, std::u16string(line), {}};
-    }
-    const std::size_t equals = line.find(u'=');
-    return {false, std::u16string(Trim(line.substr(0, equals))),
-            std::u16string(Trim(line.substr(equals + 1)))};
-}
-
-void TIniFile::ParseText(std::u16string_view text) {
-    // Lines before the first section are kept as they are; those under a broken section header
-    // belong to no section and are dropped.
-    enum { InPreamble, InSection, InBrokenSection } place = InPreamble;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        // CR LF, LF and a lone CR all end a line, so no value read can hold a line break that
-        // writing it back would have to turn into a blank.
-        std::size_t end = text.find_first_of(u"\r\n", start);
-        if (end == std::u16string_view::npos) {
-            end = text.size();
-        }
-        const std::u16string_view line = Trim(text.substr(start, end - start));
-        start = text.substr(end).starts_with(u"\r\n") ? end + 2 : end + 1;
-        if (line.empty()) {
-            continue;
-        }
-        if (line.front() == u'[') {
-            if (line.size() < 2 || line.back() != u']') {
-                FIsDamaged = true;
-                place = InBrokenSection;
-                continue;
-            }
-            const std::u16string_view name = Trim(line.substr(1, line.size() - 2));
-            FSections.emplace_back(name);
-            place = InSection;
-            // Only the first section of a name is read; a later one is carried along unread.
-            if (!FSectionIndex.contains(name)) {
-                FSectionIndex.emplace(name, FSections.size() - 1);
-            }
-        } else if (line.front() != u';' && line.find(u'=') == std::u16string_view::npos) {
-            FIsDamaged = true;
-        } else if (place == InPreamble) {
-            FPreamble.emplace_back(line);
-        } else if (place == InSection) {
-            FSections.back().Add(ParseLine(line));
-        }
-    }
-}
-
-std::string TIniFile::ToBytes() const {
-    std::string out(Utf8ByteOrderMark);
-    for (const std::u16string& line : FPreamble) {
-        AppendUtf8(out, line);
-        out += LineEnd;
-    }
-    for (const TSection& section : FSections) {
-        out += '[';
-        AppendUtf8(out, section.Name());
-        out += ']';
-        out += LineEnd;
-        for (const TLine& line : section.Lines()) {
-            AppendUtf8(out, line.Key);
-            if (!line.IsComment) {
-                out += '=';
-                AppendUtf8(out, line.Value);
-            }
-            out += LineEnd;
-        }
-        out += LineEnd;
-    }
-    return out;
-}
-
-void TIniFile::SaveToFile(const std::filesystem::path& fileName) const {
-    const fs::path target = ReplacementTarget(fileName);
-    const std::string bytes = ToBytes();
-    const fs::path temporary = TemporaryNameBeside(target);
-    TTemporaryFileGuard guard(temporary);
-    {
-        TFileHandle file = CreateNewFile(temporary);
-        if (!file) {
-            throw EIniFileError("Cannot create", temporary, std::strerror(errno));
-        }
-        KeepPermissions(target, temporary);
-        const bool isWritten =
-            std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-            FlushToDisk(file.get());
-        if (!isWritten || std::fclose(file.release()) != 0) {
-            throw EIniFileError("Cannot write", temporary);
-        }
-    }
-    std::error_code error;
-    fs::rename(temporary, target, error);
-    if (error) {
-        throw EIniFileError("Cannot replace", target, error.message());
-    }
-    guard.Commit();
-}
-
-std::size_t TIniFile::TFoldedHash::operator()(std::u16string_view name) const {
-    std::size_t hash = 14695981039346656037u; // FNV-1a
-    for (char16_t c : name) {
-        hash = (hash ^ FoldCase(c)) * 1099511628211u;
-    }
-    return hash;
-}
-
-bool TIniFile::TFoldedEqual::operator()(std::u16string_view left, std::u16string_view right) const {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                      [](char16_t a, char16_t b) { return FoldCase(a) == FoldCase(b); });
-}
-
-const TIniFile::TLine* TIniFile::TSection::Find(std::u16string_view key) const {
-    if (FIsIndexed) {
-        const auto found = FKeyIndex.find(key);
-        return found == FKeyIndex.end() ? nullptr : &FLines[found->second];
-    }
-    const auto found = std::find_if(FLines.begin(), FLines.end(), [key](const TLine& line) {
-        return !line.IsComment && TFoldedEqual{}(line.Key, key);
-    });
-    return found == FLines.end() ? nullptr : &*found;
-}
-
-TIniFile::TLine* TIniFile::TSection::Find(std::u16string_view key) {
-    return const_cast<TLine*>(std::as_const(*this).Find(key));
-}
-
-void TIniFile::TSection::Add(TLine line) {
-    FLines.push_back(std::move(line));
-    if (FLines.size() < IndexedSize) {
-        return;
-    }
-    const std::size_t first = FIsIndexed ? FLines.size() - 1 : 0;
-    FIsIndexed = true;
-    for (std::size_t i = first; i < FLines.size(); ++i) {
-        if (!FLines[i].IsComment && !FKeyIndex.contains(FLines[i].Key)) {
-            FKeyIndex.emplace(FLines[i].Key, i);
-        }
-    }
-}
-
-const TIniFile::TSection* TIniFile::FindSection(std::u16string_view section) const {
-    const auto found = FSectionIndex.find(section);
-    return found == FSectionIndex.end() ? nullptr : &FSections[found->second];
-}
-
-const std::u16string* TIniFile::FindValue(std::u16string_view section,
-                                          std::u16string_view key) const {
-    const TSection* lines = FindSection(section);
-    const TLine* line = lines ? lines->Find(key) : nullptr;
-    return line ? &line->Value : nullptr;
-}
-
-bool TIniFile::SectionExists(std::u16string_view section) const {
-    return FindSection(section) != nullptr;
-}
-
-bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key) const {
-    return FindValue(section, key) != nullptr;
-}
-
-std::size_t TIniFile::KeyCount(std::u16string_view section) const {
-    const TSection* lines = FindSection(section);
-    return lines ? lines->Lines().size() : 0;
+    return std::nullopt;
 }
 
 std::u16string TIniFile::ReadString(std::u16string_view section, std::u16string_view key,
                                     std::u16string_view defaultValue) const {
-    const std::u16string* value = FindValue(section, key);
-    return std::u16string(value ? std::u16string_view(*value) : defaultValue);
+    const std::optional<std::string_view> value = RawValue(section, key);
+    return value ? Utf8ToUtf16(*value) : std::u16string(defaultValue);
 }
 
 std::int32_t TIniFile::ReadInteger(std::u16string_view section, std::u16string_view key,
                                    std::int32_t defaultValue) const {
-    const std::u16string* value = FindValue(section, key);
+    const std::optional<std::string_view> value = RawValue(section, key);
     return value ? ParseInteger(*value).value_or(defaultValue) : defaultValue;
 }
 
 bool TIniFile::ReadBool(std::u16string_view section, std::u16string_view key,
                         bool defaultValue) const {
-    const std::u16string* value = FindValue(section, key);
-    if (!value) {
-        return defaultValue;
-    }
-    const std::optional<std::int32_t> number = ParseInteger(*value);
+    const std::optional<std::string_view> value = RawValue(section, key);
+    const std::optional<std::int32_t> number = value ? ParseInteger(*value) : std::nullopt;
     return number ? *number != 0 : defaultValue;
 }
 
 double TIniFile::ReadFloat(std::u16string_view section, std::u16string_view key,
                            double defaultValue) const {
-    const std::u16string* value = FindValue(section, key);
+    const std::optional<std::string_view> value = RawValue(section, key);
     return value ? ParseFloat(*value).value_or(defaultValue) : defaultValue;
 }
 
 TBcd TIniFile::ReadBcd(std::u16string_view section, std::u16string_view key,
                        const TBcd& defaultValue) const {
-    const std::u16string* value = FindValue(section, key);
-    TBcd result;
-    if (value && TryStrToBcd(Trim(*value), result)) {
-        return result;
-    }
-    return defaultValue;
+    const std::optional<std::string_view> value = RawValue(section, key);
+    return value ? ParseBcd(*value).value_or(defaultValue) : defaultValue;
 }
 
-TIniFile::TSection& TIniFile::SectionForWriting(std::u16string_view section) {
-    if (const auto found = FSectionIndex.find(section); found != FSectionIndex.end()) {
-        return FSections[found->second];
+// ---- Writing values ---------------------------------------------------------------------------
+
+TIniFile::TSection& TIniFile::SectionForWriting(std::string_view section) {
+    if (const TSection* found = FindSection(section)) {
+        return FSections[static_cast<std::size_t>(found - FSections.data())];
     }
-    FSectionIndex.emplace(section, FSections.size());
-    return FSections.emplace_back(section);
+    const std::string_view name(FText.Store(section), section.size());
+    FSections.emplace_back(name, std::vector<TLine>{});
+    FLastSection = FSections.size() - 1;
+    FSectionIndex.Insert(FLastSection, FSections);
+    return FSections.back();
+}
+
+void TIniFile::WriteUtf8(std::u16string_view section, std::u16string_view key,
+                         std::string_view value) {
+    TSection& lines = SectionForWriting(TUtf8Name(section).View());
+    const TUtf8Name keyName(key);
+    if (TLine* line = lines.Find(keyName.View())) {
+        // The old value's place serves when the new one fits; the rest of it is never read.
+        if (value.size() > line->ValueLength) {
+            line->Value = FText.Store(value);
+        } else {
+            std::copy(value.begin(), value.end(), line->Value);
+        }
+        line->ValueLength = Length32(value.size());
+        return;
+    }
+    char* const keyText = FText.Store(keyName.View());
+    char* const valueText = FText.Store(value);
+    lines.Add({keyText, valueText, Length32(keyName.View().size()), Length32(value.size())});
 }
 
 void TIniFile::WriteString(std::u16string_view section, std::u16string_view key,
                            std::u16string_view value) {
-    std::u16string storedValue(value);
-    for (char16_t& c : storedValue) {
-        if (c == u'\r' || c == u'\n' || c == u'\0') {
-            c = u' ';
+    std::string storedValue = Utf16ToUtf8(value);
+    for (char& c : storedValue) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            c = ' ';
         }
     }
-    TSection& lines = SectionForWriting(section);
-    if (TLine* line = lines.Find(key)) {
-        line->Value = std::move(storedValue);
-    } else {
-        lines.Add({false, std::u16string(key), std::move(storedValue)});
-    }
+    WriteUtf8(section, key, storedValue);
 }
 
 void TIniFile::WriteInteger(std::u16string_view section, std::u16string_view key,
                             std::int32_t value) {
     char digits[16] = {};
     const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
-    WriteString(section, key, AsciiToText(std::string_view(digits, result.ptr)));
+    WriteUtf8(section, key, std::string_view(digits, result.ptr));
 }
 
 void TIniFile::WriteBool(std::u16string_view section, std::u16string_view key, bool value) {
-    WriteString(section, key, value ? u"1" : u"0");
+    WriteUtf8(section, key, value ? "1" : "0");
 }
 
 void TIniFile::WriteFloat(std::u16string_view section, std::u16string_view key, double value) {
-    WriteString(section, key, FloatToGeneralText(value, 15));
+    WriteUtf8(section, key, Utf16ToUtf8(FloatToGeneralText(value, 15)));
 }
 
 void TIniFile::WriteBcd(std::u16string_view section, std::u16string_view key, const TBcd& value) {
-    WriteString(section, key, BcdToStr(value));
+    WriteUtf8(section, key, Utf16ToUtf8(BcdToStr(value)));
 }
 
 } // namespace kalvio

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
@@ -290,6 +291,34 @@ TEST_F(CliSettingsFile, AnUnwritableSettingsFileFailsWithStatusOne) {
     const TCliResult result = RunInProcess({"--settings", path, "1"});
     EXPECT_EQ(result.Status, 1);
     EXPECT_NE(result.Err.find("settings"), std::string::npos);
+}
+
+TEST_F(CliSettingsFile, WhatCannotBeReadIsNamedWithTheBackupAndTheRunGoesOn) {
+    const std::string original = "[Variable]\nM=1,5\nCount=1\n[Variable0]\nName=A\nValue=2\n";
+    std::ofstream(Path, std::ios::binary) << original;
+    const TCliResult result = RunInProcess({"--settings", Path, "A*3"});
+    EXPECT_EQ(result.Out, "6\n");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_NE(result.Err.find(Path), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find("[Variable] M=1,5"), std::string::npos) << result.Err;
+    EXPECT_NE(result.Err.find(Path + ".bak'"), std::string::npos) << result.Err;
+    std::ifstream backup(Path + ".bak", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(backup), {}), original);
+
+    const TCliResult again = RunInProcess({"--settings", Path, "A"});
+    EXPECT_EQ(again.Status, 0) << "the saved file reads whole";
+    EXPECT_EQ(again.Err, "");
+}
+
+TEST_F(CliSettingsFile, AReadOnlyFileIsLeftAsItIsWithAWord) {
+    const std::string original = "[Mode]\nView=0\n";
+    std::ofstream(Path, std::ios::binary) << original;
+    std::filesystem::permissions(Path, std::filesystem::perms::owner_read);
+    const TCliResult result = RunInProcess({"--settings", Path, "@HEX", "A = 1"});
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_NE(result.Err.find("read-only"), std::string::npos) << result.Err;
+    std::ifstream file(Path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), original);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ std::u16string Text(const TBcd& value) {
 
 // The calculator's stores, owned by the test as the calculator owns them.
 struct TStores {
-    std::vector<TExpressionHistory> History;
+    TExpressionHistoryList History;
     TVariableDictionary Variables;
     std::vector<std::u16string> Records;
 
@@ -49,6 +49,12 @@ TExpressionHistory Entry(std::u16string text, double value) {
 class AppDataFile : public TemporaryFolderTest {
 protected:
     fs::path FileName() const { return Folder() / "Kalvio.ini"; }
+    fs::path BackupName(std::string_view number) const {
+        fs::path backup = FileName();
+        backup += ".bak";
+        backup += number;
+        return backup;
+    }
     void CopyFixture(std::string_view name) const {
         fs::copy_file(Fixtures / name, FileName(), fs::copy_options::overwrite_existing);
     }
@@ -475,23 +481,103 @@ TEST_F(AppDataFile, ADamagedFileIsKeptAsBackupBeforeItIsReplaced) {
     EXPECT_FALSE(fs::exists(backup)) << "a sound file needs no backup";
 }
 
-TEST_F(AppDataFile, AnOversizedFileStartsFromDefaultsAndIsKeptWholeAsBackup) {
-    std::string huge = "[Mode]\nView=2\n[Expression]\nText=";
-    huge.resize(TIniFile::MaxFileSize + 1, '1');
-    WriteBytes(FileName(), huge);
+TEST_F(AppDataFile, AFileNoSettingsFileCouldBeIsReportedKeptAndThenReplaced) {
+    WriteBytes(FileName(), "[Mode]\nView=2\n[Expression]\nText=");
+    fs::resize_file(FileName(), TIniFile::MaxFileSize + 1); // sparse
     TAppData data;
-    data.Read(FileName(), {});
+    const TSettingsReadReport report = data.Read(FileName(), {});
+    EXPECT_FALSE(report.FileProblem.empty());
+    EXPECT_EQ(report.Backup, BackupName(""));
     EXPECT_EQ(data.ViewMode, vtNormal);
     data.ViewMode = vtHex;
     data.Write(FileName(), {});
 
-    fs::path backup = FileName();
-    backup += ".bak";
-    EXPECT_TRUE(ReadBytes(backup) == huge) << "the backup holds the original bytes";
+    EXPECT_EQ(fs::file_size(BackupName("")), TIniFile::MaxFileSize + 1);
     TAppData reread;
-    reread.Read(FileName(), {});
+    EXPECT_TRUE(reread.Read(FileName(), {}).IsEmpty());
     EXPECT_EQ(reread.ViewMode, vtHex);
-    EXPECT_LT(fs::file_size(FileName()), 4096u);
+}
+
+TEST_F(AppDataFile, AFileLargerThanReadingOnceAllowedReadsBackWhole) {
+    TStores stores;
+    for (int i = 0; i < 120000; ++i) {
+        stores.History.push_back(Entry(u"1+" + Text(DoubleToBcd(i)), i / 8.0));
+    }
+    for (int i = 0; i < 1000; ++i) {
+        stores.Variables.AddOrSetValue(u"V" + Text(DoubleToBcd(i)), i, DoubleToBcd(i));
+    }
+    TAppData data;
+    data.IsHistoryRecord = true;
+    data.HistoryCount = 120000;
+    data.Write(FileName(), stores.Lists());
+    ASSERT_GT(fs::file_size(FileName()), 16u << 20);
+
+    TStores back;
+    TAppData reread;
+    EXPECT_TRUE(reread.Read(FileName(), back.Lists()).IsEmpty());
+    ASSERT_EQ(back.History.size(), 120000u);
+    EXPECT_EQ(back.History.back().Value, 119999 / 8.0);
+    EXPECT_EQ(Text(back.History.back().BcdValue), Text(DoubleToBcd(119999 / 8.0)));
+    EXPECT_EQ(back.Variables.Count(), 1000);
+    EXPECT_FALSE(fs::exists(BackupName(""))) << "nothing was wrong";
+}
+
+TEST_F(AppDataFile, UnreadableValuesAreReportedAndTheFileIsKeptBeforeAnyChange) {
+    const std::string original = "[Expression]\nHistory=1\nRecordCount=2147483648\n"
+                                 "[Variable]\nM=1,5\nCount=1\n"
+                                 "[Variable0]\nName=A\nValue=1E309\nBcdValue=2\n"
+                                 "[Mode]\nAngle=7\n";
+    WriteBytes(FileName(), original);
+    TAppData data;
+    TStores stores;
+    const TSettingsReadReport report = data.Read(FileName(), stores.Lists());
+    EXPECT_EQ(report.File, FileName());
+    EXPECT_TRUE(report.FileProblem.empty());
+    EXPECT_FALSE(report.HasDamagedLines);
+    using TUnread = TSettingsReadReport::TUnreadValue;
+    const auto listed = [&](std::u16string section, std::u16string key, std::u16string text) {
+        return std::any_of(
+            report.UnreadValues.begin(), report.UnreadValues.end(), [&](const TUnread& value) {
+                return value.Section == section && value.Key == key && value.Text == text;
+            });
+    };
+    EXPECT_EQ(report.UnreadValueCount, 4u);
+    EXPECT_TRUE(listed(u"Expression", u"RecordCount", u"2147483648"));
+    EXPECT_TRUE(listed(u"Variable", u"M", u"1,5"));
+    EXPECT_TRUE(listed(u"Variable0", u"Value", u"1E309"));
+    EXPECT_TRUE(listed(u"Mode", u"Angle", u"7"));
+    EXPECT_EQ(report.Backup, BackupName(""));
+    EXPECT_EQ(ReadBytes(BackupName("")), original) << "kept when read, before any write";
+
+    data.Write(FileName(), stores.Lists());
+    EXPECT_EQ(ReadBytes(BackupName("")), original);
+    EXPECT_FALSE(fs::exists(BackupName(".1"))) << "one backup per damage";
+}
+
+TEST_F(AppDataFile, ABackupNeverReplacesAnEarlierOne) {
+    for (const std::string name : {"", ".1", ".2"}) {
+        const std::string bytes = "[Mode]\nAngle=x" + name + "\n";
+        WriteBytes(FileName(), bytes);
+        TAppData data;
+        EXPECT_EQ(data.Read(FileName(), {}).Backup, BackupName(name));
+        data.Write(FileName(), {});
+        EXPECT_EQ(ReadBytes(BackupName(name)), bytes);
+    }
+    EXPECT_EQ(ReadBytes(BackupName("")), "[Mode]\nAngle=x\n");
+}
+
+TEST_F(AppDataFile, AReadOnlyFileIsNotReplaced) {
+    const std::string original = "[Mode]\nView=2\n";
+    WriteBytes(FileName(), original);
+    fs::permissions(FileName(),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    TAppData data;
+    data.Read(FileName(), {});
+    data.ViewMode = vtHex;
+    EXPECT_EQ(data.Write(FileName(), {}), TWriteResult::WriteProtected);
+    EXPECT_EQ(ReadBytes(FileName()), original);
+    fs::permissions(FileName(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(data.Write(FileName(), {}), TWriteResult::Written);
 }
 
 TEST_F(AppDataFile, FileErrorsChangeNothing) {
@@ -500,7 +586,10 @@ TEST_F(AppDataFile, FileErrorsChangeNothing) {
     data.Left = 5;
     TStores stores;
     stores.FillWithLeftovers();
-    EXPECT_THROW(data.Read(FileName(), stores.Lists()), EIniFileError);
+    const TSettingsReadReport report = data.Read(FileName(), stores.Lists());
+    EXPECT_FALSE(report.FileProblem.empty());
+    EXPECT_TRUE(report.Backup.empty());
+    EXPECT_FALSE(report.BackupProblem.empty());
     EXPECT_EQ(data.Left, 5);
     EXPECT_EQ(stores.History.size(), 3u);
     EXPECT_EQ(stores.Variables.Count(), 1);

@@ -5,6 +5,14 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace kalvio {
 namespace {
@@ -265,14 +273,11 @@ TEST_F(IniFileOnDisk, MissingFileIsEmptyAndUnreadableOneFails) {
     EXPECT_THROW(TIniFile::LoadFromFile(Folder()), EIniFileError);
 }
 
-TEST_F(IniFileOnDisk, AFileAboveTheSizeLimitIsNotReadAndCountsAsDamaged) {
+TEST_F(IniFileOnDisk, AFileNoSettingsFileCouldBeIsRefused) {
     const fs::path fileName = Folder() / "huge.ini";
-    std::string bytes = "[A]\nKey=1\n";
-    bytes.resize(TIniFile::MaxFileSize + 1, ';');
-    WriteBytes(fileName, bytes);
-    const TIniFile file = TIniFile::LoadFromFile(fileName);
-    EXPECT_FALSE(file.SectionExists(u"A"));
-    EXPECT_TRUE(file.IsDamaged());
+    WriteBytes(fileName, "[A]\nKey=1\n");
+    fs::resize_file(fileName, TIniFile::MaxFileSize + 1); // sparse: no disk space taken
+    EXPECT_THROW(TIniFile::LoadFromFile(fileName), EIniFileError);
 }
 
 TEST_F(IniFileOnDisk, SaveReplacesTheFileAndLeavesNoTemporaryFile) {
@@ -301,7 +306,7 @@ TEST_F(IniFileOnDisk, SaveKeepsALinkAndTheAccessRights) {
 }
 #endif
 
-TEST_F(IniFileOnDisk, FailedSaveLeavesNoTemporaryFile) {
+TEST_F(IniFileOnDisk, FailedSaveLeavesNoTemporaryFileAndGivesTheSystemsReason) {
     const fs::path fileName = Folder() / "settings.ini";
     fs::create_directory(fileName); // a folder in the way: the rename must fail
     TIniFile file;
@@ -309,8 +314,101 @@ TEST_F(IniFileOnDisk, FailedSaveLeavesNoTemporaryFile) {
     EXPECT_THROW(file.SaveToFile(fileName), EIniFileError);
     EXPECT_TRUE(fs::is_directory(fileName));
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), fs::directory_iterator()), 1);
-    EXPECT_THROW(file.SaveToFile(Folder() / "missing" / "settings.ini"), EIniFileError);
+    try {
+        file.SaveToFile(Folder() / "missing" / "settings.ini");
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const EIniFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos)
+            << error.what();
+    }
 }
+
+TEST_F(IniFileOnDisk, ReadsBackEverythingItWritesHoweverLarge) {
+    // Far more than 16 MiB, the limit reading once had.
+    const fs::path fileName = Folder() / "settings.ini";
+    TIniFile written;
+    const std::u16string value(200, u'7');
+    for (int i = 0; i < 100000; ++i) {
+        const std::string section = "Entry" + std::to_string(i);
+        written.WriteString(std::u16string(section.begin(), section.end()), u"Text", value);
+    }
+    written.WriteInteger(u"Last", u"Count", 100000);
+    written.SaveToFile(fileName);
+    ASSERT_GT(fs::file_size(fileName), 20u << 20);
+    const TIniFile file = TIniFile::LoadFromFile(fileName);
+    EXPECT_FALSE(file.IsDamaged());
+    EXPECT_EQ(file.SectionCount(), 100001u);
+    EXPECT_EQ(file.ReadString(u"Entry99999", u"Text", u""), value);
+    EXPECT_EQ(file.ReadInteger(u"Last", u"Count", 0), 100000);
+    EXPECT_EQ(file.ToBytes(), written.ToBytes());
+}
+
+TEST(IniFile, ValuesRewrittenLongerOrShorterKeepTheirPlace) {
+    TIniFile file = TIniFile::Parse("[S]\nA=12345\nB=1\nC=x\n");
+    file.WriteString(u"S", u"A", u"1");
+    file.WriteString(u"S", u"B", std::u16string(100000, u'b'));
+    file.WriteString(u"S", u"C", u"");
+    EXPECT_EQ(file.ToBytes(),
+              "\xEF\xBB\xBF[S]\r\nA=1\r\nB=" + std::string(100000, 'b') + "\r\nC=\r\n\r\n");
+}
+
+#ifndef _WIN32
+TEST_F(IniFileOnDisk, SaveWritesThroughADanglingLink) {
+    const fs::path real = Folder() / "target" / "real.ini";
+    const fs::path link = Folder() / "link.ini";
+    fs::create_directory(real.parent_path());
+    fs::create_symlink(fs::path("target") / "real.ini", link); // relative, and dangling
+    TIniFile file = TIniFile::LoadFromFile(link);
+    file.WriteInteger(u"S", u"K", 2);
+    file.SaveToFile(link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "\xEF\xBB\xBF[S]\r\nK=2\r\n\r\n");
+}
+
+TEST_F(IniFileOnDisk, SaveRemovesTemporaryFilesOfKilledSavesOnly) {
+    const fs::path fileName = Folder() / "settings.ini";
+    const std::vector<fs::path> stale = {Folder() / "settings.ini.1f.tmp",
+                                         Folder() / "settings.ini.0123456789abcdef.tmp"};
+    for (const fs::path& name : stale) {
+        WriteBytes(name, "half a file");
+    }
+    const fs::path running = Folder() / "settings.ini.abc.tmp";
+    const fs::path other = Folder() / "other.ini.1f.tmp";
+    WriteBytes(running, "a save still running");
+    WriteBytes(other, "not ours");
+    const int held = ::open(running.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    TIniFile file;
+    file.WriteInteger(u"S", u"K", 1);
+    file.SaveToFile(fileName);
+    ::close(held);
+    for (const fs::path& name : stale) {
+        EXPECT_FALSE(fs::exists(name)) << name;
+    }
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_TRUE(fs::exists(other));
+}
+
+TEST_F(IniFileOnDisk, SaveKeepsOwnerGroupAndModeOfAnotherUsersFile) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "only root can save another user's file";
+    }
+    const fs::path fileName = Folder() / "settings.ini";
+    WriteBytes(fileName, "[S]\nK=1\n");
+    ASSERT_EQ(::chown(fileName.c_str(), 4321, 8765), 0);
+    ASSERT_EQ(::chmod(fileName.c_str(), 0640), 0);
+    TIniFile file = TIniFile::LoadFromFile(fileName);
+    file.WriteInteger(u"S", u"K", 2);
+    file.SaveToFile(fileName);
+    struct stat saved {};
+    ASSERT_EQ(::stat(fileName.c_str(), &saved), 0);
+    EXPECT_EQ(saved.st_uid, 4321u);
+    EXPECT_EQ(saved.st_gid, 8765u);
+    EXPECT_EQ(saved.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(fileName), "\xEF\xBB\xBF[S]\r\nK=2\r\n\r\n");
+}
+#endif
 
 } // namespace
 } // namespace kalvio

@@ -60,9 +60,21 @@ protected:
     }
     void Trigger(const char* actionName) { FWindow->Action(actionName)->trigger(); }
 
+    // The settings file's messages and the questions after a failed save, in order; no message
+    // box opens. A failed save is answered by SaveFailedAnswer (none: close without saving).
+    QStringList SettingsMessages;
+    std::function<bool()> SaveFailedAnswer;
+
 private:
     void Start() {
         FWindow = std::make_unique<TMainForm>(SettingsFile());
+        FWindow->OnSettingsMessage = [this](QWidget*, const QString& message) {
+            SettingsMessages << message;
+        };
+        FWindow->OnSaveFailed = [this](QWidget*, const QString& message) {
+            SettingsMessages << message;
+            return SaveFailedAnswer ? SaveFailedAnswer() : false;
+        };
         FWindow->SetIsTransitionAnimated(false);
         FWindow->FormShow();
         FWindow->show();

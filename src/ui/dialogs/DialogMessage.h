@@ -12,5 +12,13 @@ namespace kalvio {
 using TErrorMessageHook = std::function<void(QWidget* parent, const QString& message)>;
 
 void ShowErrorMessageBox(QWidget* parent, const QString& message);
+// A warning with a single OK button: something went wrong, and the program goes on.
+void ShowWarningMessageBox(QWidget* parent, const QString& message);
+
+// How the window asks whether to try a failed action again: true for another try. A message box
+// with "再試行" and "保存せずに閉じる" by default; tests answer in its place.
+using TRetryQuestionHook = std::function<bool(QWidget* parent, const QString& message)>;
+
+bool AskRetryOrCloseWithoutSaving(QWidget* parent, const QString& message);
 
 } // namespace kalvio

@@ -5,6 +5,7 @@
 #include "ui/keypads/StyledButton.h"
 #include "ui/main/KeypadTransitionView.h"
 #include "ui/main/MainActions.h"
+#include "ui/main/SettingsMessages.h"
 #include "ui/main/UiFont.h"
 #include "ui/main/WindowPlacement.h"
 
@@ -518,7 +519,10 @@ void TMainForm::FormShow() {
     FIsShown = true;
     AssignFunctionKeys();
     try {
-        FCalculator.Start();
+        const TSettingsReadReport report = FCalculator.Start();
+        if (!report.IsEmpty()) {
+            OnSettingsMessage(this, ReadReportMessage(report));
+        }
     } catch (const std::exception& error) {
         // An unreadable file leaves the defaults; the window still comes up.
         qWarning("Kalvio: the settings could not be read: %s", error.what());
@@ -594,10 +598,22 @@ void TMainForm::SaveState() {
     appData.IsNumberPanel = FIsNumberPanel;
     appData.WindowScaleNumber = FWindowScaleNumber;
     FPanelWindows.StorePanels(appData);
-    try {
-        FCalculator.SaveState();
-    } catch (const std::exception& error) {
-        qWarning("Kalvio: the settings could not be written: %s", error.what());
+    WriteSettings();
+}
+
+void TMainForm::WriteSettings() {
+    while (true) {
+        try {
+            if (FCalculator.SaveState() == TWriteResult::WriteProtected) {
+                OnSettingsMessage(this, NotSavedMessage(FCalculator.SettingsFile()));
+            }
+            return;
+        } catch (const std::exception& error) {
+            if (!OnSaveFailed(this, SaveFailedMessage(FCalculator.SettingsFile(),
+                                                      QString::fromUtf8(error.what())))) {
+                return;
+            }
+        }
     }
 }
 

@@ -52,8 +52,14 @@ public:
     // its keypads and zoom. Call once, before the window is first shown.
     void FormShow();
     // The end: puts the window's state into the settings and writes the file. Runs once, when
-    // the window closes.
+    // the window closes. A failed write is offered again until it succeeds or the user gives up.
     void SaveState();
+
+    // Messages about the settings file (what could not be read at start, a read-only file at
+    // the end) and the question after a failed save; tests put hooks of their own here before
+    // FormShow.
+    TErrorMessageHook OnSettingsMessage = ShowWarningMessageBox;
+    TRetryQuestionHook OnSaveFailed = AskRetryOrCloseWithoutSaving;
 
     int WindowScaleNumber() const { return FWindowScaleNumber; }
     void ApplyWindowScale(int scaleNumber);
@@ -81,6 +87,8 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void WriteSettings();
+
     // Building.
     void CreateTopBar();
     void CreateFieldRow();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "state/SettingsReadReport.h"
+
+#include <QString>
+#include <filesystem>
+
+namespace kalvio {
+
+// The window's messages about the settings file: what could not be read at start and where the
+// file was kept, a save at exit that failed (with the system's reason), and a write-protected
+// file that kept this run's changes out.
+QString ReadReportMessage(const TSettingsReadReport& report);
+QString SaveFailedMessage(const std::filesystem::path& file, const QString& reason);
+QString NotSavedMessage(const std::filesystem::path& file);
+
+} // namespace kalvio
