@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSequentialAnimationGroup>
-#include <QUrl>
 #include <QWheelEvent>
 #include <cmath>
 #include <exception>
@@ -38,7 +36,6 @@ constexpr int TopButtonHeight = 18;
 constexpr int FieldHeight = 30;
 constexpr int ResultMargin = 5;
 constexpr double KeypadRowHeight = 165;
-constexpr const char* HomePageAddress = "https://kalvio.example/";
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundEven(double value) {
@@ -213,8 +210,7 @@ void TMainForm::ConnectActions() {
         }
     });
     on("ZoomOriginalWindowAction", [this] { ApplyWindowScale(0); });
-    on("HomePageAction",
-       [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress))); });
+    on("HomePageAction", [this] { FDialogActions.HomePageActionExecute(); });
     on("WindowPosBottomAction", [this] { MoveToBack(); });
     on("HistoryListFormAction", [this] { FPanelWindows.TogglePanel(pkHistory); });
     on("VariablePanelAction", [this] { FPanelWindows.TogglePanel(pkVariable); });
