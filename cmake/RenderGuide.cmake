@@ -6,6 +6,9 @@ execute_process(COMMAND ${CMARK} --unsafe --extension table ${SOURCE}
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmark-gfm failed on ${SOURCE}")
 endif()
+# A line break inside a Japanese sentence is no space: browsers would show one between the two
+# characters, so lines that end and begin with a character beyond ASCII are joined.
+string(REGEX REPLACE "([^\n -~])\n([^\n -~])" "\\1\\2" body "${body}")
 file(STRINGS ${SOURCE} heading LIMIT_COUNT 1 REGEX "^# ")
 string(REGEX REPLACE "^# " "" title "${heading}")
 file(WRITE ${PAGE} "<!DOCTYPE html>
