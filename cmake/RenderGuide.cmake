@@ -23,7 +23,7 @@ body { max-width: 50em; margin: 1em auto; padding: 0 1em; line-height: 1.6;
 table { border-collapse: collapse; margin: 0.5em 0; }
 th, td { border: 1px solid #bbb; padding: 0.2em 0.6em; vertical-align: top; }
 th { background: #eef1f5; }
-code, pre { background: #f4f4f4; }
+code, pre { background: #f4f4f4; font-family: monospace, monospace; font-size: 0.95em; }
 pre { padding: 0.5em; overflow-x: auto; }
 </style>
 </head>
