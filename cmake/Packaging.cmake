@@ -24,6 +24,8 @@ target_compile_definitions(kalvio_ui PRIVATE KALVIO_APP_ID="${KALVIO_APP_ID}")
 configure_file(${packaging_dir}/${KALVIO_APP_ID}.metainfo.xml.in
                ${packaging_out}/${KALVIO_APP_ID}.metainfo.xml @ONLY)
 
+include(${CMAKE_CURRENT_LIST_DIR}/UserGuide.cmake)
+
 # Man pages are shipped compressed, without a time stamp, as Debian expects.
 set(man_pages)
 foreach(page kalvio kalvio-cli)
@@ -51,26 +53,42 @@ install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packaging_dir}/completions/kalvio-cli
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
+# The licence and the release history, where Debian keeps them for every package; the changelog
+# compressed without a time stamp like the man pages.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kalvio)
+add_custom_command(OUTPUT ${packaging_out}/changelog.gz
+                   COMMAND gzip -9 -n -c ${packaging_dir}/changelog > ${packaging_out}/changelog.gz
+                   DEPENDS ${packaging_dir}/changelog VERBATIM)
+add_custom_target(kalvio_changelog ALL DEPENDS ${packaging_out}/changelog.gz)
+install(FILES ${packaging_dir}/copyright ${packaging_out}/changelog.gz DESTINATION ${doc_dir})
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalvio)
 set(CPACK_PACKAGE_VENDOR Orvelle)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scientific calculator with a Japanese interface")
 set(CPACK_PACKAGE_CONTACT ${KALVIO_PACKAGE_MAINTAINER})
-set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # CPack puts the summary line in front of this.
+# Lines of at most 80 characters, as Debian's tools show them.
 string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
-       "Kalvio is a desktop calculator: type a whole expression and see its value while\n"
-       "you type. It computes in binary floating point or in exact 64-digit decimal\n"
-       "arithmetic and keeps registers, named variables, a history and saved expressions.\n"
+       "Kalvio is a desktop calculator: type a whole expression and see its value\n"
+       "while you type. It computes in binary floating point or in exact 64-digit\n"
+       "decimal arithmetic and keeps registers, named variables, a history and saved\n"
+       "expressions. A user guide in Japanese and English comes with it.\n"
        "The package also contains kalvio-cli, the same calculator for the terminal.")
 # The shared libraries come from dpkg-shlibdeps. Qt loads its platform plugin at run time, so
 # dpkg-shlibdeps cannot see it; the Japanese interface needs a font with Japanese glyphs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-noto-cjk | fonts-ipaexfont-gothic")
+# The home page action opens the user guide through the desktop's opener.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The debug symbols go into a separate kalvio-dbgsym package, as Debian keeps them: CPack splits
+# them off the programs it installs unstripped and then strips them.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_STRIP_FILES OFF)
 include(CPack)
 
 if(KALVIO_BUILD_TESTS)

@@ -17,18 +17,24 @@ kalvio_tool_test(Packaging.MetainfoValid appstreamcli validate --no-net
 # Hints and infos count too: they are what desktops act on (a missing main category hides us).
 set_tests_properties(Packaging.DesktopEntryValid PROPERTIES FAIL_REGULAR_EXPRESSION ".")
 set_tests_properties(Packaging.MetainfoValid PROPERTIES FAIL_REGULAR_EXPRESSION "(^|\n)[EWI]:")
+# The programs' own answers (--help, --version) come without a display, as over ssh.
+set(no_display_environment "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=xcb")
+# Each man page passes groff's checks and describes every option its program's --help lists.
 foreach(page kalvio kalvio-cli)
   kalvio_tool_test(Packaging.ManPage.${page} groff -man -Tutf8 -ww -z ${packaging_out}/${page}.1)
   set_tests_properties(Packaging.ManPage.${page} PROPERTIES FAIL_REGULAR_EXPRESSION "warning|error"
                        ENVIRONMENT "LC_ALL=C.UTF-8")
+  add_test(NAME Packaging.ManPageOptions.${page}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/tests/packaging/man_page_options_test.sh
+                   $<TARGET_FILE:${page}> ${packaging_out}/${page}.1)
+  set_tests_properties(Packaging.ManPageOptions.${page} PROPERTIES
+                       ENVIRONMENT "${no_display_environment}")
 endforeach()
 
 add_test(NAME Packaging.InstalledTree
          COMMAND sh ${PROJECT_SOURCE_DIR}/tests/packaging/installed_tree_test.sh ${PROJECT_BINARY_DIR}
                  ${KALVIO_APP_ID} ${PROJECT_VERSION})
 
-# Both programs answer --help and --version without a display, e.g. over ssh.
-set(no_display_environment "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=xcb")
 foreach(program kalvio kalvio-cli)
   add_test(NAME Packaging.Version.${program} COMMAND ${program} --version)
   set_tests_properties(Packaging.Version.${program} PROPERTIES

@@ -5,10 +5,11 @@ set -eu
 # The window needs Qt 6 Widgets, a Japanese font, and Xvfb for its screenshot tests, and openbox
 # with xprop and xdotool for those under a window manager; the packaging
 # tests validate the desktop entry, the metainfo and the man pages; CPack's Debian package asks
-# dpkg-shlibdeps for its library dependencies.
+# dpkg-shlibdeps for its library dependencies; the user guide is made into HTML by cmark-gfm;
+# the test command checks the format with clang-format.
 packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
           qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth openbox x11-utils xdotool
-          desktop-file-utils appstream groff-base dpkg-dev"
+          desktop-file-utils appstream groff-base dpkg-dev cmark-gfm clang-format"
 if [ "$#" -gt 0 ]; then
     packages="$*"
 fi

@@ -1,9 +1,11 @@
 #!/bin/sh
-# Installs what is missing, then configures, builds and runs every test, then repeats the tests
+# Installs what is missing, checks that every C++ file is formatted (cheap, so first), then
+# configures, builds and runs every test, then repeats the tests
 # under the sanitizers (scripts/sanitizers.sh).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
+./scripts/format.sh --check
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default

@@ -9,11 +9,13 @@ TEST(ExpressionKey, TextsOfSharedAndEmptyKeys) {
     EXPECT_EQ(KeyToText(ekStoGT), u"");
     EXPECT_EQ(KeyToText(ekVariable), u"");
     EXPECT_EQ(KeyToText(ekMultiPriority1), u"");
-    for (TExpressionKey marker : {ekExressionKeyStart, ekEnd, ekOthers, ekNewLine, ekNil, ekNumber,
-                                  ekOperator1, ekOperator6, ekStoVarStart, ekStoVarEnd,
-                                  ekPowerStart, ekPowerEnd, ekOperatorStart, ekOperatorEnd,
-                                  ekNumberStart, ekNumberEnd, ekOmissionMulop, ekFunctionStart,
-                                  ekFunctionEnd, ekVariableStart, ekVariableEnd,
+    for (TExpressionKey marker : {ekExressionKeyStart, ekEnd,           ekOthers,
+                                  ekNewLine,           ekNil,           ekNumber,
+                                  ekOperator1,         ekOperator6,     ekStoVarStart,
+                                  ekStoVarEnd,         ekPowerStart,    ekPowerEnd,
+                                  ekOperatorStart,     ekOperatorEnd,   ekNumberStart,
+                                  ekNumberEnd,         ekOmissionMulop, ekFunctionStart,
+                                  ekFunctionEnd,       ekVariableStart, ekVariableEnd,
                                   ekExressionKeyEnd}) {
         EXPECT_EQ(KeyToText(marker), u"") << int(marker);
     }

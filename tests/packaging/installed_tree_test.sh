@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks that the pieces a desktop looks up
-# find each other: the entry's command and icon, the metainfo's launchable, the man pages.
+# find each other: the entry's command and icon, the metainfo's launchable, the man pages, the
+# user guide and the licence.
 # Usage: installed_tree_test.sh BUILD_DIR APP_ID VERSION
 set -eu
 build_dir=$1
@@ -41,6 +42,15 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainf
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo release is not $version"
 zcat "$prefix/share/man/man1/kalvio-cli.1.gz" | grep -q "Kalvio $version" ||
     fail "man page does not name version $version"
+
+# The user guide, where the window's home page action looks for it, and the licence.
+for language in ja en; do
+    grep -q "<html lang=\"$language\">" "$prefix/share/kalvio/guide/guide.$language.html" ||
+        fail "no $language user guide in share/kalvio/guide"
+done
+grep -q "^License: GPL-3+" "$prefix/share/doc/kalvio/copyright" || fail "no machine-readable copyright"
+zcat "$prefix/share/doc/kalvio/changelog.gz" | head -n 1 | grep -q "^kalvio ($version)" ||
+    fail "changelog does not start with version $version"
 
 [ "$("$prefix/bin/kalvio-cli" --version)" = "kalvio-cli $version" ] ||
     fail "installed kalvio-cli does not report $version"

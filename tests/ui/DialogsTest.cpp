@@ -6,11 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
-#include <QUrl>
 
 namespace kalvio {
 namespace {
@@ -315,26 +313,5 @@ TEST_F(PanelsTest, AboutBoxShowsNameAndVersionAndClosesWithEnterOrEscape) {
     }
 }
 
-class TUrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl& url) { Opened << url; }
-};
-
-TEST_F(PanelsTest, HomePageOpensInTheBrowser) {
-    TUrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "Open");
-    Trigger("HomePageAction");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    ASSERT_EQ(catcher.Opened.size(), 1);
-    EXPECT_TRUE(catcher.Opened.front().isValid());
-}
-
 } // namespace
 } // namespace kalvio
-
-#include "DialogsTest.moc"

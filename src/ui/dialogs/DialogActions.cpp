@@ -5,6 +5,12 @@
 #include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/PhysicalConstantsWin.h"
 #include "ui/dialogs/SettingDlg.h"
+#include "ui/main/UserGuide.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace kalvio {
 
@@ -14,6 +20,8 @@ TDialogActions::TDialogActions(TCalculator& calculator, QWidget& owner,
           CentreOnScreen(dialog);
           return dialog.exec();
       }),
+      FindUserGuide(InstalledUserGuidePage),
+      OpenUrl([](const QUrl& address) { return QDesktopServices::openUrl(address); }),
       FCalculator(calculator), FOwner(owner), FApplyTransparency(std::move(applyTransparency)) {}
 
 void TDialogActions::SettingActionExecute() {
@@ -45,6 +53,21 @@ void TDialogActions::PhysicalConstantsActionExecute() {
 void TDialogActions::AboutActionExecute() {
     TAboutForm dialog(&FOwner);
     RunDialog(dialog);
+}
+
+void TDialogActions::HomePageActionExecute() {
+    const QString page = FindUserGuide();
+    const QString shownPath = QDir::toNativeSeparators(page);
+    if (!QFileInfo::exists(page)) {
+        OnErrorMessage(&FOwner,
+                       QStringLiteral("使い方ガイドが見つかりません。\n%1").arg(shownPath));
+        return;
+    }
+    if (!OpenUrl(QUrl::fromLocalFile(page))) {
+        OnErrorMessage(&FOwner, QStringLiteral("ブラウザを起動できませんでした。\n"
+                                               "使い方ガイドはここにあります:\n%1")
+                                    .arg(shownPath));
+    }
 }
 
 } // namespace kalvio

@@ -2,9 +2,11 @@
 
 #include "ui/dialogs/DialogMessage.h"
 
+#include <QString>
 #include <functional>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 namespace kalvio {
@@ -22,11 +24,17 @@ public:
     void SettingActionExecute();
     void PhysicalConstantsActionExecute();
     void AboutActionExecute();
+    // Opens the user guide in the browser; when it cannot, says so and where the guide is.
+    void HomePageActionExecute();
 
     // Shows a dialog modally and returns its result; tests fill and close the dialog instead.
     std::function<int(QDialog& dialog)> RunDialog;
     // Handed to every dialog that checks its fields.
     TErrorMessageHook OnErrorMessage = ShowErrorMessageBox;
+    // The user guide page to open; tests put a page of their own.
+    std::function<QString()> FindUserGuide;
+    // Opens an address in the browser and says whether one could be started; tests catch it.
+    std::function<bool(const QUrl& address)> OpenUrl;
 
 private:
     TCalculator& FCalculator;

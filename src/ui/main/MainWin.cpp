@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
@@ -26,7 +25,6 @@
 #include <QPushButton>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
-#include <QUrl>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -47,7 +45,6 @@ constexpr double KeypadRowHeight = 165;
 constexpr int ClientPlaceWaitMs = 1000;
 // Without a screen to measure there is nothing to fit; zoom still stays within reason.
 constexpr int NoScreenMaxScaleNumber = 100;
-constexpr const char* HomePageAddress = "https://kalvio.example/";
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundEven(double value) {
@@ -234,8 +231,7 @@ void TMainForm::ConnectActions() {
         }
     });
     on("ZoomOriginalWindowAction", [this] { ApplyWindowScale(0); });
-    on("HomePageAction",
-       [] { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HomePageAddress))); });
+    on("HomePageAction", [this] { FDialogActions.HomePageActionExecute(); });
     on("WindowPosBottomAction", [this] { MoveToBack(); });
     on("HistoryListFormAction", [this] { FPanelWindows.TogglePanel(pkHistory); });
     on("VariablePanelAction", [this] { FPanelWindows.TogglePanel(pkVariable); });
