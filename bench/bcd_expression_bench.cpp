@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "engine/BcdCalculatorExpression.h"
 #include "engine/ExpressionTextConvert.h"
 #include "engine/VariableDictionary.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures kalvio-cli against `bc -l`:
 #   1. process start to first answer for 2+3*4;
 #   2. a batch of typical lines on standard input (history limit 30, the default).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory of kalvio-cli on one very long input line (50 MB of digits by default), which it
 # must answer with "Syntax error" in bounded memory: the target is a peak below 64 MB.
 # Usage: bench/cli_memory.sh [path to kalvio-cli] [line length in MB]

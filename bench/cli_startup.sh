@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times `kalvio-cli 1+1` from process start to exit side by side with `bc -l` computing the same,
 # and fails when a kalvio-cli is not faster than bc. Several programs may be named, e.g. a static
 # and a dynamic build, to compare them in one run under the same machine load.

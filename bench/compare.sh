@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times kalvio-cli (double and decimal mode) against bc and qalc on one corpus of 20,000
 # arithmetic expressions that all three evaluate, checks that they agree, and prints the ratios.
 #

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "display/CalcResultViewer.h"
 
 #include <benchmark/benchmark.h>

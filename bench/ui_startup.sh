@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and memory of the calculator window against a bare Qt 6 window (one line edit, one
 # label), side by side under one Xvfb: the time from process start to the first painted window
 # (median of N alternating runs, in wall-clock time and in the processor time the process used

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation, desktop integration and the Debian package. The version everywhere (both
 # programs' --version, the About box, the metainfo, the man pages, the package) is PROJECT_VERSION.
 include(GNUInstallDirs)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the desktop files and the installed tree; ctest -R Packaging runs them.
 
 # A missing validator fails its test with the way to get it, rather than passing silently.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes one page of the user guide: cmark-gfm turns the Markdown into the page's body (tables
 # and the anchors of the table of contents included), and this script gives it a head.
 # cmake -DCMARK=cmark-gfm -DSOURCE=guide.ja.md -DPAGE=guide.ja.html -DLANGUAGE=ja -P RenderGuide.cmake

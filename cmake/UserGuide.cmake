@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The user guide: Markdown in doc/, made into HTML pages at build time by cmark-gfm, and installed
 # where the window's home page action looks for it (share/kalvio/guide beside bin/). The build
 # tree has the pages in guide/ beside the programs, so a build finds them as well.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 64-digit decimal type against exact rational arithmetic (GMP): operands from text or from
 // raw bytes, every operation compared with its truncation and overflow rules, round trips through
 // text and double, and the display texts read back within their rounding.

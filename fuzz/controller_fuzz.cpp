@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator driven as a user would: typed characters, keys without a character, keypad keys
 // and commands, menu actions, panel double-clicks and Enters, in any order, with the real-time
 // evaluation's background work and deliveries interleaved at any point. After every step the

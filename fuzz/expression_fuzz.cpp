@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any typed text through the whole calculation: conversion (with its normalisation), key-list
 // normalisation, the double and the decimal calculator evaluators, and the result display in
 // every mode. Each stage must succeed or fail with one of its own errors, and every result must

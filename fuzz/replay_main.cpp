@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The entry point of a fuzz target built without libFuzzer: runs the target once on every file
 // named on the command line or found (recursively) in a named folder, in name order, so that a
 // committed corpus is replayed as a regression test by any compiler.

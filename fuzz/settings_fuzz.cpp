@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Arbitrary bytes as the settings file: Read, Write, Read again. Reading never fails on content,
 // everything the first Read understood comes back from the written file (doubles to their 15
 // stored digits), a file that could not be understood is kept byte for byte as the backup, and a

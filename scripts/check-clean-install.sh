@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package into a fresh, minimal Debian 12 system (debootstrap, then chroot
 # in a private mount namespace) and starts kalvio there under Xvfb: it passes when the package's
 # dependencies suffice for the program to map its window with a Japanese font present.

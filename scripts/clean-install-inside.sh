@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The part of check-clean-install.sh that runs inside the fresh Debian 12 tree.
 set -eu
 export DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8

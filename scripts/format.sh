@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Formats every C++ file of the repository with its .clang-format, or with --check only reports
 # the files that differ and fails (the test command runs the check before it builds anything).
 #

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang (address and undefined-behaviour sanitizers)
 # into build-fuzz/ and runs one of them, or all of them one after another, for a given time.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes src/engine/HalfWidthKanaTable.inc: full-width katakana to half-width katakana.
 
 The half-width forms U+FF61-FF9F carry a <narrow> decomposition to their full-width letter. A

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes src/engine/LetterTable.inc: sorted code point ranges for the name scanner.
 
 LetterRanges: general categories Lu, Ll, Lt, Lm, Lo (a letter may start or continue a name).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, skipping those already present.
 # With arguments, installs those packages instead (the fuzzing and comparison scripts use it).
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages as Debian builds its own: installs what is missing, compiles with
 # Debian's hardening flags (dpkg-buildflags, hardening=+all) in build-package/ without tests or
 # benchmarks, and lets CPack write build-package/kalvio_VERSION_ARCH.deb and its debug symbols,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, configures and builds, then starts the calculator with the given
 # arguments (for example --settings FILE).
 set -eu

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sanitizer builds of CI: every test under the address and undefined-behaviour sanitizers
 # (asan preset, build-asan/), then the tests of the code that runs on threads, the real-time
 # evaluation and its executor, under the thread sanitizer (tsan preset, build-tsan/).

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Installs what is missing, checks that every C++ file is formatted (cheap, so first), then
-# configures, builds and runs every test, then repeats the tests
-# under the sanitizers (scripts/sanitizers.sh).
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, checks that every C++ file is formatted and every source file carries
+# its licence line (cheap, so first), then configures, builds and runs every test, then repeats
+# the tests under the sanitizers (scripts/sanitizers.sh).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/format.sh --check
+./scripts/spdx.sh --check
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default

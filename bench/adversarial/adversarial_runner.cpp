@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the adversarial input suite and times every input.
 //
 // Expressions (expressions.txt): each case is typed into a fresh calculator, in double and in

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the adversarial input suite: expressions.txt and the hostile settings files.
 
 Run from anywhere; the files are written beside this script. The output is committed, so a

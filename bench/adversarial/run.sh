@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the adversarial runner (default preset) and runs the suite: every expression of
 # expressions.txt in double and decimal mode, every settings file of settings/ and three
 # generated 100 MB files. Prints the slowest inputs; fails when an input crashes, loses settings

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step on a settings file with many history entries, in a process of its own so that its
 // peak memory is its own: "write FILE COUNT" writes COUNT entries, "read FILE" reads them back.
 // Prints the step's time, the entries, the text they hold and the peak resident memory before

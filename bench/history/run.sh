@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Time and peak memory of writing and then reading a settings file with N history entries
 # (default 100,000), each step in a process of its own. Per entry: the step's peak resident
 # memory divided by N, and the same beyond the expression texts (two bytes a UTF-16 unit). The

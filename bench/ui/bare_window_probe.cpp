@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick: a bare Qt window with one line edit and one label, measured like Kalvio.
 #include "FirstPaint.h"
 

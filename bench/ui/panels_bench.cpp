@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long history with its panel open: recording one calculation up to the repainted panel, and
 // scrolling the panel by a page, with 10,000 entries kept. Runs headless (offscreen).
 #include "ui/main/ExpressionEdit.h"

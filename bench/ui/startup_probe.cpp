@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program entry with a probe that reports the first paint of the calculator window.
 // Arguments: [--stay] and the program's own (--settings FILE).
 #include "FirstPaint.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Key latency of the window: a keypad press and a typed character up to the changed field, and
 // with real-time calculation on, a typed character up to the new result on the display. Runs
 // headless (offscreen); every iteration paints what changed, as the next frame on screen would.

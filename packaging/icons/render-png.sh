@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the window icon's bitmaps from the SVG; run after changing the SVG, then commit them.
 # PNG rather than SVG in the window, so the program needs no SVG image plugin at run time.
 set -eu

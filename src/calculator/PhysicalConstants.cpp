@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "calculator/PhysicalConstants.h"
 
 #include "display/NumberFormat.h"

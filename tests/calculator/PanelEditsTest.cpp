@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "CalculatorFixture.h"
 #include "calculator/PanelText.h"
 #include "engine/Bcd.h"

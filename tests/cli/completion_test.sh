@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion offers the options and the values of kalvio-cli, and every option that
 # --help lists is offered by the completion and described by the man page.
 # Usage: completion_test.sh PATH_TO_KALVIO_CLI COMPLETION_FILE MAN_PAGE_SOURCE

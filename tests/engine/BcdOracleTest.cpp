@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decimal arithmetic against exact rationals: every operand pair is evaluated by GMP and cut
 // by the truncation and overflow rules, then compared with the packed result.
 #include "engine/Bcd.h"

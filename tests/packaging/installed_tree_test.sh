@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks that the pieces a desktop looks up
 # find each other: the entry's command and icon, the metainfo's launchable, the man pages, the
 # user guide and the licence.

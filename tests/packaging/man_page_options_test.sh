@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every option that a program's --help lists is described in its man page.
 # Usage: man_page_options_test.sh PROGRAM MAN_PAGE
 set -eu

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "PanelsFixture.h"
 #include "engine/Bcd.h"
 #include "ui/dialogs/AboutWin.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # kalvio reports an answer to --help or --version that it could not write (a full disk) with
 # status 1 and a message, instead of losing it silently.
 # Usage: help_to_full_disk_test.sh PATH_TO_KALVIO

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "OpenboxSession.h"
 #include "XvfbServer.h"
 #include "ui/dialogs/DialogActions.h"
