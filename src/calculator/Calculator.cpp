@@ -60,8 +60,12 @@ bool OpensParenthesis(TExpressionKey key) {
     return (key >= ekSin && key <= ekArcTanH) || key == ekLog10 || key == ekLn;
 }
 
+// Read as the text conversion reads it, so that the full-width and other forms an input method
+// types continue from ANS as their ASCII twins do.
 bool IsOperatorCharacter(char16_t ch) {
-    return ch == u'*' || ch == u'+' || ch == u'-' || ch == u'/' || ch == u'^';
+    const std::u16string read = NormalizeOperatorChars(ToHalfWidthUpper(std::u16string(1, ch)));
+    return read.size() == 1 &&
+           std::u16string_view(u"*+-/^").find(read.front()) != std::u16string_view::npos;
 }
 
 std::u16string AngleCaption(TAngleType angle) {
@@ -351,6 +355,7 @@ void TCalculator::PlaceCaret(bool SelectAll, int Position) {
 // Keys and commands.
 
 void TCalculator::PushKey(TExpressionKey Key) {
+    FField.CommitComposition();
     const int position = FField.CaretPosition();
     std::u16string text = KeyToText(Key);
     if (OpensParenthesis(Key)) {
@@ -377,6 +382,7 @@ void TCalculator::InsertKeyText(const std::u16string& Text) {
 }
 
 void TCalculator::PushOperatorKey(TExpressionKey Key) {
+    FField.CommitComposition();
     if (FIsCalc) {
         SetFieldText(u"ANS");
         PlaceCaret(false, FieldLength());
@@ -386,6 +392,7 @@ void TCalculator::PushOperatorKey(TExpressionKey Key) {
 }
 
 void TCalculator::PushCommandKey(TCommandKey Key) {
+    FField.CommitComposition();
     switch (Key) {
     case ckEnter:
         Calculate(true);
@@ -494,8 +501,7 @@ bool TCalculator::ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar) {
             }
         }
         FIsCalc = false;
-        // After a CALC cycle has shown its result nothing can be typed until Enter or AC.
-        return FIsVarCalcMode && !FVarCalcing && !FIsVarCalcModeSubstitute;
+        return IgnoresTypedCharacters();
     }
     if (FIsCalc) {
         if (Key == vkEnd || Key == vkLeft || Key == vkHome || Key == vkRight) {
@@ -531,6 +537,7 @@ void TCalculator::RecallHistoryByKey(int Index) {
 }
 
 void TCalculator::FormKeyDown(std::uint16_t Key) {
+    FField.CommitComposition();
     if (Key == vkReturn) {
         Calculate(true);
     } else if (Key == vkEscape) {
@@ -543,6 +550,7 @@ void TCalculator::ExpressionEditMouseDown() {
 }
 
 void TCalculator::RecallHistoryEntry(int Index, const std::u16string& Text) {
+    FField.CommitComposition();
     const TQuietField quiet(*this);
     if (Index != -1) {
         if (Index < 0 || Index >= static_cast<int>(FExpressionHistorys.size())) {
@@ -566,6 +574,7 @@ void TCalculator::RecallHistoryEntry(int Index, const std::u16string& Text) {
 }
 
 void TCalculator::InsertVariableName(const std::u16string& Text) {
+    FField.CommitComposition();
     const int position = FField.CaretPosition();
     InsertKeyText(Text);
     FIsCalc = false;
@@ -574,6 +583,7 @@ void TCalculator::InsertVariableName(const std::u16string& Text) {
 }
 
 void TCalculator::RecallExpressionRecord(const std::u16string& Text) {
+    FField.CommitComposition();
     std::u16string_view record = Text;
     if (const std::size_t first = record.find(u';'); first != std::u16string_view::npos) {
         record = record.substr(first + 1);
@@ -687,10 +697,12 @@ bool TCalculator::ApplyTypedCommand(const TTypedCommand& Command) {
 // Memory and modes.
 
 void TCalculator::MPlusActionExecute() {
+    FField.CommitComposition();
     ChangeMemory(true);
 }
 
 void TCalculator::MMinusActionExecute() {
+    FField.CommitComposition();
     ChangeMemory(false);
 }
 
@@ -713,6 +725,7 @@ void TCalculator::SetMemory(const TDualValue& Value) {
 }
 
 void TCalculator::ClearMemory() {
+    FField.CommitComposition();
     FRegisters.VarM = {};
     FRegisters.VarMCount = 0;
     HideMemoryButton();
@@ -838,18 +851,21 @@ void TCalculator::UpdateResultModeButton() {
 }
 
 void TCalculator::AngleActionExecute(TAngleType Angle) {
+    FField.CommitComposition();
     FAngleMode = Angle;
     UpdateAngleButton();
     FField.SetFocus();
 }
 
 void TCalculator::NormalActionExecute() {
+    FField.CommitComposition();
     FDigitDisplayMode = vtNormal;
     ApplyDisplayMode(true);
     FField.SetFocus();
 }
 
 void TCalculator::FixActionExecute(int Decimals) {
+    FField.CommitComposition();
     if (Decimals < 0 || Decimals > 9) {
         return;
     }
@@ -860,6 +876,7 @@ void TCalculator::FixActionExecute(int Decimals) {
 }
 
 void TCalculator::SciActionExecute(int Digits) {
+    FField.CommitComposition();
     if (Digits < 2 || Digits > 9) {
         return;
     }
@@ -870,12 +887,14 @@ void TCalculator::SciActionExecute(int Digits) {
 }
 
 void TCalculator::DigitGroupingSeparatorActionExecute() {
+    FField.CommitComposition();
     FIsDigitGroupingSeparator = !FIsDigitGroupingSeparator;
     FEvents.DigitGroupingChanged(FIsDigitGroupingSeparator);
     ApplyDisplayMode(true);
 }
 
 void TCalculator::BigDecimalActionExecute() {
+    FField.CommitComposition();
     FIsBigDecimal = !FIsBigDecimal;
     FEvents.BigDecimalModeChanged(FIsBigDecimal);
     // A shown value without a decimal form keeps showing its double.
@@ -884,6 +903,7 @@ void TCalculator::BigDecimalActionExecute() {
 }
 
 std::u16string TCalculator::CopyActionExecute() {
+    FField.CommitComposition();
     std::u16string text = FDisplay.ValueText();
     FField.SetFocus();
     PlaceCaret(false, FieldLength());
@@ -1119,6 +1139,7 @@ TWriteResult TCalculator::SaveState() {
 }
 
 void TCalculator::ApplySettings() {
+    FField.CommitComposition();
     FIsRealTimeCalc = FAppData.IsRealTimeCalc;
     SetSignificantDigits(FAppData.SignificantDigits);
     SetBcdSignificantDigits(FAppData.BcdSignificantDigits);
@@ -1177,6 +1198,7 @@ TConstantOutcome TCalculator::RegisterConstant(const std::u16string& Name,
 }
 
 void TCalculator::AddExpressionRecord() {
+    FField.CommitComposition();
     FExpressionRecordList.push_back(FField.Text());
     FEvents.ExpressionRecordsChanged(true);
 }

@@ -85,6 +85,11 @@ public:
     bool ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar);
     void FormKeyDown(std::uint16_t Key);
     void ExpressionEditMouseDown();
+    // True where typed characters do nothing (a CALC cycle has shown its result; Enter or AC
+    // goes on): input-method compositions are ignored there too.
+    bool IgnoresTypedCharacters() const {
+        return FIsVarCalcMode && !FVarCalcing && !FIsVarCalcModeSubstitute;
+    }
 
     // Double-clicks in the panels. Index -1 recalls `Text` instead of a history entry.
     void RecallHistoryEntry(int Index, const std::u16string& Text);
@@ -94,7 +99,8 @@ public:
     // Typed commands ("@HEX", "@FIX3", "@CALC:A*B", ...); false when refused.
     bool ExecuteTypedCommand();
 
-    // Memory and mode actions.
+    // Memory and mode actions. These, the keys, the panels' double-clicks and the settings
+    // first commit an open input-method composition: it is part of what the user typed.
     void MActionExecute() { PushKey(ekVarM); }
     void MPlusActionExecute();
     void MMinusActionExecute();

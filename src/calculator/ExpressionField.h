@@ -28,6 +28,9 @@ public:
     // Selects the whole text; the caret goes to its end.
     virtual void SelectAll() = 0;
     virtual void SetFocus() = 0;
+    // Makes an open input-method composition part of the text, as the user's own commit would.
+    // A field without an input method has none.
+    virtual void CommitComposition() {}
 };
 
 } // namespace kalvio

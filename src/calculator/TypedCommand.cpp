@@ -2,6 +2,8 @@
 
 #include "calculator/TypedCommand.h"
 
+#include "engine/MojiConvert.h"
+
 #include <array>
 #include <utility>
 
@@ -76,6 +78,12 @@ TTypedCommand LongCommand(std::u16string_view text) {
 } // namespace
 
 TTypedCommand ParseTypedCommand(std::u16string_view text) {
+    if (text.size() >= 7 && text.starts_with(u"@CALC:")) {
+        return LongCommand(text);
+    }
+    // "@M-" and "@ENG-3" with the minus an input method types; a CALC expression keeps its text.
+    const std::u16string signs = NormalizeOperatorChars(std::u16string(text));
+    text = signs;
     for (const auto& command : WholeTextCommands) {
         if (text == command.Text) {
             return {command.Kind, 0, {}};

@@ -50,6 +50,7 @@ std::u16string NormalizeOperatorChars(std::u16string text) {
         case u'\u30FC': // katakana prolonged sound mark
         case u'\uFF70': // its half-width form
         case u'\u2015': // horizontal bar
+        case u'\u2212': // minus sign, as Japanese input methods type "-"
             ch = u'-';
             break;
         default:

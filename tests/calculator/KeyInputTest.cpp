@@ -29,6 +29,22 @@ TEST_F(KeyInput, AfterAResultAnOperatorContinuesFromAnsAndAnythingElseReplaces) 
     EXPECT_EQ(FieldText(), u"7-");
 }
 
+// Input methods type the full-width forms, the multiplication and division signs and U+2212;
+// the text conversion reads them as operators, so they continue from ANS too.
+TEST_F(KeyInput, OperatorsAsAnInputMethodTypesThemContinueFromAns) {
+    for (const std::u16string op : {u"\uFF0B", u"\uFF0D", u"\uFF0A", u"\uFF0F", u"\uFF3E",
+                                    u"\u00D7", u"\u00F7", u"\u2212", u"\u30FC"}) {
+        Enter(u"8");
+        Type(op);
+        EXPECT_EQ(FieldText(), u"ANS" + op);
+    }
+    for (const std::u16string other : {u"\uFF18", u"\uFF08", u"\u221A", u"\uFF01"}) {
+        Enter(u"8");
+        Type(other);
+        EXPECT_EQ(FieldText(), other);
+    }
+}
+
 TEST_F(KeyInput, ATypedCharacterReplacesAResultAlsoWhenTheSelectionWasDropped) {
     const std::pair<const char*, std::function<void()>> actions[] = {
         {"Copy", [this] { Calc.CopyActionExecute(); }},

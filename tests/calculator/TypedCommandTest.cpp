@@ -38,6 +38,8 @@ TEST(TypedCommand, ReadsEveryFormAndRefusesTheRest) {
         {u"@ENG0", tcEng, 0},
         {u"@ENG12", tcEng, 12},
         {u"@ENG-3", tcEng, -3},
+        {u"@ENG\u22123", tcEng, -3},
+        {u"@M\u2212", tcMemoryMinus, 0},
         {u"@HELLOWORLD", tcNoEffect, 0},
         {u"@BUTTON1", tcNoEffect, 0},
         // Refused: wrong or missing digits, unknown short texts.
@@ -66,6 +68,7 @@ TEST(TypedCommand, ReadsEveryFormAndRefusesTheRest) {
 TEST(TypedCommand, CalcTakesTheTextBetweenTheFirstTwoColons) {
     EXPECT_EQ(ParseTypedCommand(u"@CALC:A*B").CalcExpression, u"A*B");
     EXPECT_EQ(ParseTypedCommand(u"@CALC:A*B:C").CalcExpression, u"A*B");
+    EXPECT_EQ(ParseTypedCommand(u"@CALC:2\u00D7R\u2212S").CalcExpression, u"2\u00D7R\u2212S");
     const TTypedCommand empty = ParseTypedCommand(u"@CALC::X");
     EXPECT_EQ(empty.Kind, tcCalc);
     EXPECT_EQ(empty.CalcExpression, u"");

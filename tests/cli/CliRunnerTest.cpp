@@ -150,6 +150,11 @@ TEST(CliRunner, Utf8InAndOut) {
     EXPECT_EQ(result.Out, "5\n10\n10°0′0″\n1°30′0″\n");
 }
 
+TEST(CliRunner, WhatAnInputMethodTypesReadsAsItsAsciiTwin) {
+    // U+2212 MINUS SIGN is the input method's "-"; its full-width operators continue from ANS.
+    EXPECT_EQ(RunInProcess({"８−３", "＋５", "−１", "×２", "÷４"}).Out, "5\n10\n9\n18\n4.5\n");
+}
+
 TEST(CliRunner, ALineBeyondTheFieldIsASyntaxError) {
     constexpr auto capacity = static_cast<std::size_t>(TExpressionField::MaxLength);
     // A typed command without effect fills the field exactly; three-byte characters fill it in

@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         TConvertCase{"ProlongedSoundMark", u"8\u30FC3", {ek8, ekSub, ek3}},
         TConvertCase{"HorizontalBar", u"8\u20153", {ek8, ekSub, ek3}},
         TConvertCase{"HalfWidthProlongedMark", u"8\uFF703", {ek8, ekSub, ek3}},
+        TConvertCase{
+            "MinusSignFromInputMethod", u"\u2212\uFF18\u2212\uFF13", {ekSub, ek8, ekSub, ek3}},
         TConvertCase{"DivisionSign", u"8\u00F72", {ek8, ekDiv, ek2}},
         TConvertCase{"Punctuation",
                      u"(1.5,2)%!^3/4",

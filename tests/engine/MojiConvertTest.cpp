@@ -60,10 +60,10 @@ TEST(ToHalfWidthUpper, LongTextIsMappedWhole) {
 }
 
 TEST(NormalizeOperatorChars, ReplacesOnlyTheOperatorLookalikes) {
-    EXPECT_EQ(NormalizeOperatorChars(u"2\u00D73\u00F74\u30FC5\uFF706\u20157"), u"2*3/4-5-6-7");
-    // Other dashes, the full-width forms and the minus sign are left to other steps.
-    EXPECT_EQ(NormalizeOperatorChars(u"\u2212\u2014\uFF0D\uFF0A\u30A2x"),
-              u"\u2212\u2014\uFF0D\uFF0A\u30A2x");
+    EXPECT_EQ(NormalizeOperatorChars(u"2\u00D73\u00F74\u30FC5\uFF706\u20157\u22128"),
+              u"2*3/4-5-6-7-8");
+    // Other dashes and the full-width forms are left to other steps.
+    EXPECT_EQ(NormalizeOperatorChars(u"\u2014\uFF0D\uFF0A\u30A2x"), u"\u2014\uFF0D\uFF0A\u30A2x");
 }
 
 } // namespace

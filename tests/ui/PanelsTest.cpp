@@ -2,8 +2,10 @@
 
 #include "PanelsFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <cstdint>
 #include <limits>
 
@@ -303,6 +305,18 @@ TEST_F(VariablePanel, DoubleClickInsertsTheNameAtTheCaret) {
     DoubleClickRow(Variables(), 0);
     EXPECT_EQ(FieldText(), QStringLiteral("2*WIDTH"));
     EXPECT_EQ(Field().cursorPosition(), 7);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Shown(), QStringLiteral("6"));
+}
+
+TEST_F(VariablePanel, DoubleClickFirstCommitsAnOpenComposition) {
+    Calculate(QStringLiteral("width = 3"));
+    Type(QStringLiteral("2*"));
+    QInputMethodEvent composing(QStringLiteral("\uFF08"), {});
+    QApplication::sendEvent(&Field(), &composing);
+    DoubleClickRow(Variables(), 0);
+    EXPECT_EQ(FieldText(), QStringLiteral("2*\uFF08WIDTH"));
+    Type(QStringLiteral(")"));
     Key(Qt::Key_Return);
     EXPECT_EQ(Shown(), QStringLiteral("6"));
 }

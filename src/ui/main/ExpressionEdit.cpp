@@ -126,9 +126,43 @@ void TExpressionEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+void TExpressionEdit::CommitComposition() {
+    if (FComposition.isEmpty()) {
+        return;
+    }
+    const QString composition = FComposition;
+    const unsigned commits = FCommits;
+    // Some input methods commit their composition here themselves; the others are told to
+    // forget it once the field has taken it.
+    QGuiApplication::inputMethod()->commit();
+    if (FCommits != commits) {
+        return;
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(composition);
+    inputMethodEvent(&commit);
+    QGuiApplication::inputMethod()->reset();
+}
+
 void TExpressionEdit::inputMethodEvent(QInputMethodEvent* event) {
+    FComposition = event->preeditString();
     const QString committed = event->commitString();
+    if (!committed.isEmpty()) {
+        ++FCommits;
+    }
+    if (IgnoresTyping && IgnoresTyping()) {
+        // Nothing the input method does may change the text here, and a composition the user
+        // cannot see is dropped so that the next Enter reaches the calculator.
+        const bool composing = !FComposition.isEmpty();
+        FComposition.clear();
+        event->accept();
+        if (composing) {
+            QGuiApplication::inputMethod()->reset();
+        }
+        return;
+    }
     if (!committed.isEmpty() && IsSwallowed(0, committed.at(0).unicode())) {
+        FComposition.clear();
         event->accept();
         return;
     }

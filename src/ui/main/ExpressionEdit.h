@@ -13,7 +13,8 @@ namespace kalvio {
 
 // The single-line expression field. Every key reaches the calculator's key handler before the
 // field applies it (the handler may swallow it); a paste is handled like typing its first
-// character followed by the rest, with a pasted grouped number losing its commas.
+// character followed by the rest, with a pasted grouped number losing its commas. An input
+// method's commit is typing its first character followed by the rest.
 class TExpressionEdit : public QLineEdit, public TExpressionField {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ public:
     void SetCaret(int position) override;
     void SelectAll() override;
     void SetFocus() override;
+    void CommitComposition() override;
 
     // Pastes `clipboardText` as the field does with the clipboard.
     void PasteText(const QString& clipboardText);
@@ -39,6 +41,8 @@ public:
     // character (0 if none); returns true when it swallows the key.
     std::function<bool(std::uint16_t key, char16_t keyChar)> OnKeyDown;
     std::function<void()> OnMouseDown;
+    // True where typed characters do nothing; the field then takes no composition either.
+    std::function<bool()> IgnoresTyping;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,6 +53,10 @@ protected:
 
 private:
     bool IsSwallowed(std::uint16_t key, char16_t keyChar) const;
+
+    // The open composition, which QLineEdit keeps to itself, and how many commits arrived.
+    QString FComposition;
+    unsigned FCommits = 0;
 };
 
 // The virtual key code of a Qt key for the calculator's key handlers; 0 for keys it ignores.

@@ -143,6 +143,7 @@ void TMainForm::CreateFieldRow() {
         return FCalculator.ExpressionEditKeyDown(key, keyChar);
     };
     FExpressionEdit->OnMouseDown = [this] { FCalculator.ExpressionEditMouseDown(); };
+    FExpressionEdit->IgnoresTyping = [this] { return FCalculator.IgnoresTypedCharacters(); };
     connect(FExpressionEdit, &QLineEdit::textChanged, this,
             [this] { FCalculator.ExpressionEditChangeTracking(); });
 }
