@@ -537,10 +537,12 @@ void TCalculator::RecallHistoryByKey(int Index) {
 }
 
 void TCalculator::FormKeyDown(std::uint16_t Key) {
-    FField.CommitComposition();
+    // Other keys (Shift among them) reach the window while the input method composes.
     if (Key == vkReturn) {
+        FField.CommitComposition();
         Calculate(true);
     } else if (Key == vkEscape) {
+        FField.CommitComposition();
         AllClearKey();
     }
 }

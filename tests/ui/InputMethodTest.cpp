@@ -82,6 +82,15 @@ TEST_F(InputMethodTest, KeypadKeysAndEqualsFirstCommitTheComposition) {
     EXPECT_EQ(FieldText(), QStringLiteral("\uFF13"));
 }
 
+TEST_F(InputMethodTest, AKeyThatOnlyReachesTheWindowLeavesTheCompositionOpen) {
+    Type(QStringLiteral("1+"));
+    Compose(QStringLiteral("\uFF17"));
+    QTest::keyClick(&Window(), Qt::Key_Shift);
+    EXPECT_EQ(FieldText(), QStringLiteral("1+"));
+    Commit(QStringLiteral("\uFF17\uFF0B"));
+    EXPECT_EQ(FieldText(), QStringLiteral("1+\uFF17\uFF0B"));
+}
+
 TEST_F(InputMethodTest, MemoryCopyAndCalcFirstCommitTheComposition) {
     Type(QStringLiteral("4"));
     Compose(QStringLiteral("\uFF15"));

@@ -132,16 +132,18 @@ void TExpressionEdit::CommitComposition() {
     }
     const QString composition = FComposition;
     const unsigned commits = FCommits;
-    // Some input methods commit their composition here themselves; the others are told to
-    // forget it once the field has taken it.
+    // Input methods differ: some commit their composition on commit(), some (fcitx5) on
+    // reset(), others drop it there; the field takes it itself only when none arrived, so that
+    // it is never taken twice.
     QGuiApplication::inputMethod()->commit();
-    if (FCommits != commits) {
-        return;
+    if (FCommits == commits) {
+        QGuiApplication::inputMethod()->reset();
     }
-    QInputMethodEvent commit;
-    commit.setCommitString(composition);
-    inputMethodEvent(&commit);
-    QGuiApplication::inputMethod()->reset();
+    if (FCommits == commits) {
+        QInputMethodEvent commit;
+        commit.setCommitString(composition);
+        inputMethodEvent(&commit);
+    }
 }
 
 void TExpressionEdit::inputMethodEvent(QInputMethodEvent* event) {
