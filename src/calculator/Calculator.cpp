@@ -158,13 +158,19 @@ bool TCalculator::EvaluateExpression(const std::u16string& Text, bool AddHistory
         MarkCalculated();
         return false;
     }
-    bool isEvaluated = true;
-    try {
+    return ShowOutcome([&] {
         if (FIsBigDecimal) {
             EvaluateBcd(converter.KeyList(), AddHistory);
         } else {
             EvaluateDouble(converter.KeyList(), AddHistory);
         }
+    });
+}
+
+bool TCalculator::ShowOutcome(const std::function<void()>& Evaluate) {
+    bool isEvaluated = true;
+    try {
+        Evaluate();
     } catch (const EExpressionError& error) {
         ShowError(ErrorWord(error.ErrorNumber()));
         isEvaluated = false;
@@ -804,18 +810,7 @@ void TCalculator::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluat
 // Shows the snapshot's value, or its error word, as an Enter would, without storing anything;
 // false after an error.
 bool TCalculator::ShowEvaluation(const TRealTimeSnapshot& Snapshot) {
-    bool isEvaluated = true;
-    try {
-        ShowValue(EvaluateSnapshot(Snapshot));
-    } catch (const EExpressionError& error) {
-        ShowError(ErrorWord(error.ErrorNumber()));
-        isEvaluated = false;
-    } catch (const std::exception&) {
-        ShowError(u"Error");
-        isEvaluated = false;
-    }
-    MarkCalculated();
-    return isEvaluated;
+    return ShowOutcome([&] { ShowValue(EvaluateSnapshot(Snapshot)); });
 }
 
 void TCalculator::UpdateAngleButton() {

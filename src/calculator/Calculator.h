@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -196,6 +197,9 @@ private:
     void ShowNewestEntry(TShowEntry How);
     void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
     bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
+    // Runs an evaluation that shows its own value; shows the error word of a failure instead.
+    // Either way the result is then on show; false after a failure.
+    bool ShowOutcome(const std::function<void()>& Evaluate);
     void ShowRestoredResult();
     // What follows a successful evaluation: registers, display, GT, history. The evaluator state's
     // Ans is the answer the evaluator saw (its LastValue).

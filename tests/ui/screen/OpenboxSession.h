@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "TestChildProcess.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
@@ -42,12 +44,7 @@ public:
     }
     TOpenboxSession(const TOpenboxSession&) = delete;
     TOpenboxSession& operator=(const TOpenboxSession&) = delete;
-    ~TOpenboxSession() {
-        if (FPid > 0) {
-            kill(FPid, SIGTERM);
-            waitpid(FPid, nullptr, 0);
-        }
-    }
+    ~TOpenboxSession() { EndTestChild(FPid); }
 
     bool IsReady() const { return FIsReady; }
 
@@ -55,16 +52,7 @@ private:
     // In the child: only async-signal-safe calls until exec, apart from building the arguments.
     [[noreturn]] static void RunOpenbox(const std::string& display, const std::string& home,
                                         const std::string& startup, pid_t parent) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) {
-            _exit(1);
-        }
-        const int nowhere = open("/dev/null", O_RDWR);
-        if (nowhere >= 0) {
-            dup2(nowhere, STDIN_FILENO);
-            dup2(nowhere, STDOUT_FILENO);
-            dup2(nowhere, STDERR_FILENO);
-        }
+        DetachTestChild(parent);
         setenv("DISPLAY", display.c_str(), 1);
         // Its caches and sessions go to the test's folder, not the user's.
         setenv("HOME", home.c_str(), 1);

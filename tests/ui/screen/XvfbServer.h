@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "TestChildProcess.h"
+
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -41,12 +43,7 @@ public:
     }
     TXvfbServer(const TXvfbServer&) = delete;
     TXvfbServer& operator=(const TXvfbServer&) = delete;
-    ~TXvfbServer() {
-        if (FPid > 0) {
-            kill(FPid, SIGTERM);
-            waitpid(FPid, nullptr, 0);
-        }
-    }
+    ~TXvfbServer() { EndTestChild(FPid); }
 
     // ":N", or empty when the server did not start.
     const std::string& Display() const { return FDisplay; }
@@ -55,16 +52,7 @@ private:
     // In the child: only async-signal-safe calls until exec.
     [[noreturn]] static void RunServer(const char* const* arguments, int readEnd, pid_t parent) {
         close(readEnd);
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != parent) {
-            _exit(1);
-        }
-        const int nowhere = open("/dev/null", O_RDWR);
-        if (nowhere >= 0) {
-            dup2(nowhere, STDIN_FILENO);
-            dup2(nowhere, STDOUT_FILENO);
-            dup2(nowhere, STDERR_FILENO);
-        }
+        DetachTestChild(parent);
         execvp(arguments[0], const_cast<char* const*>(arguments));
         _exit(127);
     }
