@@ -36,6 +36,16 @@ QString TStyledButton::RaisedText() const {
     return ButtonStyle(FStyleName).RaisedText;
 }
 
+void TStyledButton::Describe(const QString& name, const QString& shortcut) {
+    setAccessibleName(name);
+    setToolTip(shortcut.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, shortcut));
+}
+
+void TStyledButton::SetLatchState(bool isLatch, bool isOn) {
+    setCheckable(isLatch);
+    setChecked(isLatch && isOn);
+}
+
 void TStyledButton::SetOutlineScale(double scale) {
     FOutlineScale = scale;
     update();
