@@ -38,7 +38,8 @@ QString TStyledButton::RaisedText() const {
 
 void TStyledButton::Describe(const QString& name, const QString& shortcut) {
     setAccessibleName(name);
-    setToolTip(shortcut.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, shortcut));
+    const bool saysMore = !shortcut.isEmpty() && shortcut != name;
+    setToolTip(saysMore ? QStringLiteral("%1 (%2)").arg(name, shortcut) : name);
 }
 
 void TStyledButton::SetLatchState(bool isLatch, bool isOn) {
