@@ -304,6 +304,7 @@ TEST_F(PanelsTest, AboutBoxShowsNameAndVersionAndClosesWithEnterOrEscape) {
             EXPECT_EQ(LabelText(dialog, "Label1"), QStringLiteral("Kalvio"));
             EXPECT_EQ(LabelText(dialog, "Label2"), QStringLiteral("Ver.3.0"));
             EXPECT_FALSE(LabelText(dialog, "Label3").isEmpty());
+            EXPECT_TRUE(LabelText(dialog, "SettingsHintLabel").contains("Shift+Ctrl+F12"));
             EXPECT_EQ(Button(dialog, "Button1").geometry(), QRect(78, 144, 80, 22));
             EXPECT_EQ(Button(dialog, "Button1").text(), QStringLiteral("閉じる"));
             dialog.show();

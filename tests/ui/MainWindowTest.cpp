@@ -339,7 +339,8 @@ TEST_F(MainWindowTest, EveryActionHasItsCaptionShortcutAndCheckMark) {
         const QAction* action = Window().Action(entry.Name);
         ASSERT_NE(action, nullptr) << entry.Name;
         EXPECT_EQ(action->text(), QString::fromUtf16(entry.Caption)) << entry.Name;
-        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(entry.Shortcut)))
+        EXPECT_EQ(action->shortcuts(),
+                  QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)))
             << entry.Name;
         EXPECT_EQ(action->isCheckable(), entry.IsCheckable) << entry.Name;
     }

@@ -29,6 +29,9 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent) {
     AddLabel(*this, "Label1", QStringLiteral("Kalvio"), 22, QPoint(95, 24));
     AddLabel(*this, "Label2", QStringLiteral("Ver.3.0"), 14, QPoint(98, 62));
     AddLabel(*this, "Label3", QStringLiteral("関数電卓 Kalvio  © Orvelle"), 13, QPoint(26, 104));
+    // The settings dialog has no menu entry: its chord is told here and in the menu's tooltip.
+    AddLabel(*this, "SettingsHintLabel", QStringLiteral("設定: Shift+Ctrl+F12"), 10,
+             QPoint(26, 124));
     // Both the default and the cancel button: Enter and Escape close the box too.
     QPushButton* close =
         AddDialogButton(*this, "Button1", QStringLiteral("閉じる"), QPoint(78, 144));

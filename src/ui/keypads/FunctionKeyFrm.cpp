@@ -38,9 +38,15 @@ void TFunctionKeyFrame::SetButton() {
         if (button == nullptr) {
             continue;
         }
-        const TFunctionKeyFace face = FunctionKeyFace(KeyInForce(number), FIsShiftBtn, FIsHypBtn);
+        const TExpressionKey key = KeyInForce(number);
+        const TFunctionKeyFace face = FunctionKeyFace(key, FIsShiftBtn, FIsHypBtn);
         button->setText(QString::fromStdU16String(face.Caption));
         button->SetStyleName(QString::fromLatin1(face.StyleName));
+        const TKeyDescription description = FunctionKeyDescription(key);
+        button->Describe(QString::fromStdU16String(description.Name),
+                         QString::fromStdU16String(description.Shortcut));
+        button->SetLatchState(key == ekShift || key == ekHyp,
+                              key == ekShift ? FIsShiftBtn : FIsHypBtn);
     }
 }
 

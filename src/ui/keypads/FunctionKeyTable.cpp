@@ -61,4 +61,74 @@ TFunctionKeyFace FunctionKeyFace(TExpressionKey key, bool isShiftOn, bool isHypO
     }
 }
 
+TKeyDescription FunctionKeyDescription(TExpressionKey key) {
+    switch (key) {
+    case ekShift:
+        return {u"シフト", {}};
+    case ekCalc:
+        return {u"CALC モード", {}};
+    case ekFactorial:
+        return {u"階乗", u"!"};
+    case ekLParen:
+        return {u"左括弧", u"("};
+    case ekRParen:
+        return {u"右括弧", u")"};
+    case ekMPlus:
+        return {u"メモリーに加算", u"Ctrl+M"};
+    case ekMMinus:
+        return {u"メモリーから減算", u"Shift+Ctrl+M"};
+    case ekVarM:
+        return {u"メモリー呼び出し", u"M"};
+    case ekMC:
+        return {u"メモリークリア", u"Shift+Ctrl+Alt+M"};
+    case ekPower:
+        return {u"べき乗", u"^"};
+    case ekReciprocal:
+        return {u"逆数", {}};
+    case ekSqrt:
+        return {u"平方根", {}};
+    case ekSquare:
+        return {u"2乗", {}};
+    case ekCube:
+        return {u"3乗", {}};
+    case ekLog10:
+        return {u"常用対数", {}};
+    case ekLn:
+        return {u"自然対数", {}};
+    case ekHyp:
+        return {u"双曲線関数", {}};
+    case ekSin:
+        return {u"正弦", {}};
+    case ekCos:
+        return {u"余弦", {}};
+    case ekTan:
+        return {u"正接", {}};
+    case ekArcSin:
+        return {u"逆正弦", {}};
+    case ekArcCos:
+        return {u"逆余弦", {}};
+    case ekArcTan:
+        return {u"逆正接", {}};
+    case ekSinH:
+        return {u"双曲線正弦", {}};
+    case ekCosH:
+        return {u"双曲線余弦", {}};
+    case ekTanH:
+        return {u"双曲線正接", {}};
+    case ekArcSinH:
+        return {u"逆双曲線正弦", {}};
+    case ekArcCosH:
+        return {u"逆双曲線余弦", {}};
+    case ekArcTanH:
+        return {u"逆双曲線正接", {}};
+    case ekPi:
+        return {u"円周率", {}};
+    case ekPercent:
+        return {u"パーセント", u"%"};
+    default:
+        // A key put on the keypad by a layer of its own: its text says what it inserts.
+        return {KeyToText(key), {}};
+    }
+}
+
 } // namespace kalvio

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ExpressionKey.h"
+#include "ui/keypads/KeyDescription.h"
 
 #include <array>
 #include <string>
@@ -32,5 +33,8 @@ struct TFunctionKeyFace {
 // The face of `key` with the latches as given: the latches light SHIFT and hyp, the power and
 // inverse keys show a short caption that their style completes with a raised text.
 TFunctionKeyFace FunctionKeyFace(TExpressionKey key, bool isShiftOn, bool isHypOn);
+
+// The name of `key` for screen readers and tooltips.
+TKeyDescription FunctionKeyDescription(TExpressionKey key);
 
 } // namespace kalvio

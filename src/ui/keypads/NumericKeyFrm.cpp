@@ -20,8 +20,16 @@ void TNumericKeyFrame::SetButton() {
     for (const TNumericKeyEntry& entry : NumericKeyTable()) {
         if (TKeypadButton* button = FindButton(QString::fromLatin1(entry.Name))) {
             button->setText(QString::fromUtf16(entry.Caption));
+            const TKeyDescription description = NumericKeyDescription(entry, FIsPushShiftBtn);
+            button->Describe(QString::fromStdU16String(description.Name),
+                             QString::fromStdU16String(description.Shortcut));
         }
     }
+}
+
+void TNumericKeyFrame::SetIsPushShiftBtn(bool isPushShiftBtn) {
+    FIsPushShiftBtn = isPushShiftBtn;
+    SetButton();
 }
 
 void TNumericKeyFrame::Press(const TNumericKeyEntry& entry) {

@@ -18,9 +18,10 @@ class TNumericKeyFrame : public TKeypadFrame {
 public:
     explicit TNumericKeyFrame(QWidget* parent);
 
-    void SetIsPushShiftBtn(bool isPushShiftBtn) { FIsPushShiftBtn = isPushShiftBtn; }
+    // The shift latch also renames ANS to PreAns for screen readers.
+    void SetIsPushShiftBtn(bool isPushShiftBtn);
     bool IsPushShiftBtn() const { return FIsPushShiftBtn; }
-    // Sets the captions of the table.
+    // Sets the captions, names and tooltips of the table.
     void SetButton();
 
 signals:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/ExpressionKey.h"
+#include "ui/keypads/KeyDescription.h"
 
 #include <cstdint>
 #include <span>
@@ -28,9 +29,14 @@ struct TNumericKeyEntry {
     TNumericKeyPress Press;
     TExpressionKey Key;
     TCommandKey Command;
+    const char16_t* AccessibleName;
+    const char16_t* Shortcut;
 };
 
 // The nineteen keys of the numeric keypad, in their declared order.
 std::span<const TNumericKeyEntry> NumericKeyTable();
+
+// The name and shortcut of `entry` with the shift latch as given (ANS becomes PreAns).
+TKeyDescription NumericKeyDescription(const TNumericKeyEntry& entry, bool isShiftOn);
 
 } // namespace kalvio

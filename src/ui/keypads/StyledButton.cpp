@@ -36,6 +36,17 @@ QString TStyledButton::RaisedText() const {
     return ButtonStyle(FStyleName).RaisedText;
 }
 
+void TStyledButton::Describe(const QString& name, const QString& shortcut) {
+    setAccessibleName(name);
+    const bool saysMore = !shortcut.isEmpty() && shortcut != name;
+    setToolTip(saysMore ? QStringLiteral("%1 (%2)").arg(name, shortcut) : name);
+}
+
+void TStyledButton::SetLatchState(bool isLatch, bool isOn) {
+    setCheckable(isLatch);
+    setChecked(isLatch && isOn);
+}
+
 void TStyledButton::SetOutlineScale(double scale) {
     FOutlineScale = scale;
     update();

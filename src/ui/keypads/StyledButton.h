@@ -23,6 +23,10 @@ public:
     void SetStyleName(const QString& styleName);
     // The raised part drawn after the caption ("2", "3", "-1" or empty), from the style.
     QString RaisedText() const;
+    // The name screen readers say and the tooltip: the name, and the shortcut where there is one.
+    void Describe(const QString& name, const QString& shortcut);
+    // A latch key says whether it is on through its checked state.
+    void SetLatchState(bool isLatch, bool isOn);
     // Corner radius and border width grow with the zoom factor.
     void SetOutlineScale(double scale);
 

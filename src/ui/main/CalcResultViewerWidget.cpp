@@ -22,6 +22,15 @@ TCalcResultViewerWidget::TCalcResultViewerWidget(QWidget* parent) : QWidget(pare
     valueFont.setPixelSize(DesignFontSize);
     valueFont.setBold(true);
     setFont(valueFont);
+    setAccessibleDescription(QStringLiteral("計算結果"));
+}
+
+void TCalcResultViewerWidget::Repaint() {
+    update();
+    // Setting the name tells the accessibility bus that it changed.
+    if (const QString text = ShownText(); text != accessibleName()) {
+        setAccessibleName(text);
+    }
 }
 
 QString TCalcResultViewerWidget::ShownText() {

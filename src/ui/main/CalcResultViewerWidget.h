@@ -11,7 +11,8 @@ namespace kalvio {
 
 // The result display: draws what the formatter gives (the value text, an error word or a free
 // text) right-aligned and vertically centred. A text wider than the control is drawn with a
-// smaller font until it fits, so no digit is ever cut off.
+// smaller font until it fits, so no digit is ever cut off. Screen readers read the shown text as
+// its name, since a painted text is otherwise invisible to them.
 class TCalcResultViewerWidget : public QWidget, public TResultDisplay {
     Q_OBJECT
 
@@ -26,7 +27,8 @@ public:
     // fit the width.
     int FittedFontPixelSize(const QString& text) const;
 
-    void Repaint() override { update(); }
+    // Redraws, and gives screen readers the text now shown as the display's name.
+    void Repaint() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

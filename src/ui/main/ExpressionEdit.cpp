@@ -2,6 +2,7 @@
 
 #include "ui/main/ExpressionEdit.h"
 
+#include "ui/main/EditMenuText.h"
 #include "ui/main/PasteText.h"
 #include "ui/main/UiFont.h"
 
@@ -190,7 +191,9 @@ void TExpressionEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 void TExpressionEdit::contextMenuEvent(QContextMenuEvent* event) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    QAction* paste = FindEditEntry(*menu, "edit-paste");
+    TranslateEditMenu(*menu);
+    if (paste != nullptr) {
         disconnect(paste, nullptr, nullptr, nullptr);
         connect(paste, &QAction::triggered, this,
                 [this] { PasteText(QGuiApplication::clipboard()->text()); });

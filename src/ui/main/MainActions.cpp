@@ -51,6 +51,19 @@ constexpr TActionEntry Actions[] = {
     {"AboutAction", u"\u30D0\u30FC\u30B8\u30E7\u30F3\u60C5\u5831", "", false, 0},
     {"SettingAction", u"\u8A2D\u5B9A", "Shift+Ctrl+F12", false, 0},
     {"WindowPosBottomAction", u"\u80CC\u9762\u306B\u79FB\u52D5", "Ctrl+B", false, 0},
+    // The pop-up menus from the keyboard: the platform's context-menu keys open the main menu.
+    {"MainMenuAction", u"メニュー", "Shift+F10; Menu", false, 0},
+    {"AngleMenuAction", u"角度の単位", "F7", false, 0},
+    {"ResultMenuAction", u"表示形式", "F8", false, 0},
+};
+
+// The settings dialog has no menu entry; the menu button's tooltip tells its chord.
+constexpr TTopBarButtonEntry TopBarButtons[] = {
+    {"AngleModeBtn", "AngleMenuAction", u"角度の単位", true, nullptr},
+    {"ResultModeBtn", "ResultMenuAction", u"表示形式", true, nullptr},
+    {"MBtn", "MAction", u"メモリーの値", true, nullptr},
+    {"CopyBtn", "CopyAction", u"結果をコピー", false, nullptr},
+    {"MenuBtn", "MainMenuAction", u"メニュー", false, u"設定: Shift+Ctrl+F12"},
 };
 
 // BigDecimalAction stands in the menu but its entry is hidden; its shortcut works.
@@ -80,6 +93,10 @@ constexpr const char* MainMenu[] = {
 
 std::span<const TActionEntry> MainActionTable() {
     return Actions;
+}
+
+std::span<const TTopBarButtonEntry> TopBarButtonTable() {
+    return TopBarButtons;
 }
 
 std::span<const char* const> MainMenuLayout() {

@@ -88,6 +88,7 @@ TMainForm::TMainForm(std::filesystem::path settingsFile)
     CreateKeypads();
     CreateActions();
     ConnectActions();
+    DescribeTopBar();
     ApplyWindowScale(0);
     // The end of the session also ends the program without a close.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TMainForm::SaveState);
@@ -119,6 +120,7 @@ void TMainForm::CreateTopBar() {
 
 void TMainForm::CreateFieldRow() {
     FExpressionEdit->setFixedHeight(FieldHeight);
+    FExpressionEdit->setAccessibleName(QStringLiteral("計算式"));
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("ResultPanel"));
     panel->setFrameShape(QFrame::StyledPanel);
@@ -171,9 +173,7 @@ void TMainForm::CreateActions() {
         action->setObjectName(QString::fromLatin1(entry.Name));
         action->setCheckable(entry.IsCheckable);
         action->setData(entry.Tag);
-        if (entry.Shortcut[0] != '\0') {
-            action->setShortcut(QKeySequence(QString::fromLatin1(entry.Shortcut)));
-        }
+        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)));
         // Added to the window so that the shortcuts work whether or not a menu shows them.
         addAction(action);
     }
@@ -256,6 +256,30 @@ void TMainForm::ConnectActions() {
     });
     connect(FMenuBtn, &QPushButton::clicked, this,
             [this] { PopupBelow(EnsureMenu(FMainMenu, &TMainForm::FillMainMenu), FMenuBtn); });
+    on("AngleMenuAction", [this] {
+        PopupFromKeyboard(EnsureMenu(FAnglePopup, &TMainForm::FillAngleMenu), FAngleModeBtn);
+    });
+    on("ResultMenuAction", [this] {
+        PopupFromKeyboard(EnsureMenu(FResultPopup, &TMainForm::FillResultMenu), FResultModeBtn);
+    });
+    on("MainMenuAction",
+       [this] { PopupFromKeyboard(EnsureMenu(FMainMenu, &TMainForm::FillMainMenu), FMenuBtn); });
+}
+
+// Name and tooltip of each top-bar button: what it is, the caption in force where that is the
+// point (angle unit, display mode, memory value), and the keys that do the same.
+void TMainForm::DescribeTopBar() {
+    for (const TTopBarButtonEntry& entry : TopBarButtonTable()) {
+        auto* button =
+            findChild<TStyledButton*>(QString::fromLatin1(entry.Name), Qt::FindDirectChildrenOnly);
+        const QString name = QString::fromUtf16(entry.AccessibleName);
+        QString shortcut = Action(entry.ActionName)->shortcut().toString(QKeySequence::NativeText);
+        if (entry.Hint != nullptr) {
+            shortcut += QStringLiteral("; ") + QString::fromUtf16(entry.Hint);
+        }
+        button->Describe(entry.IsCaptionSaid ? name + QLatin1Char(' ') + button->text() : name,
+                         shortcut);
+    }
 }
 
 // The pop-up menus are built when first opened.
@@ -301,6 +325,17 @@ void TMainForm::FillMainMenu(QMenu& menu) {
 
 void TMainForm::PopupBelow(QMenu* menu, const QPushButton* button) {
     menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void TMainForm::PopupFromKeyboard(QMenu* menu, const QPushButton* button) {
+    PopupBelow(menu, button);
+    const QList<QAction*> entries = menu->actions();
+    const auto first = std::find_if(entries.begin(), entries.end(), [](const QAction* action) {
+        return action->isVisible() && action->isEnabled() && !action->isSeparator();
+    });
+    if (first != entries.end()) {
+        menu->setActiveAction(*first);
+    }
 }
 
 // ---- Layout and zoom -------------------------------------------------------------------------
@@ -661,6 +696,7 @@ void TMainForm::MemoryButtonChanged(bool isVisible, const std::u16string& captio
     action->setVisible(isVisible);
     FMBtn->setText(FromU16(caption));
     FMBtn->setVisible(isVisible);
+    DescribeTopBar();
     if (isVisible) {
         UpdateMemoryButtonGeometry();
     }
@@ -668,10 +704,12 @@ void TMainForm::MemoryButtonChanged(bool isVisible, const std::u16string& captio
 
 void TMainForm::AngleButtonChanged(const std::u16string& caption) {
     FAngleModeBtn->setText(FromU16(caption));
+    DescribeTopBar();
 }
 
 void TMainForm::ResultModeButtonChanged(const std::u16string& caption) {
     FResultModeBtn->setText(FromU16(caption));
+    DescribeTopBar();
 }
 
 void TMainForm::PlaceResultLabels() {

@@ -102,6 +102,9 @@ private:
     void FillResultMenu(QMenu& menu);
     void FillMainMenu(QMenu& menu);
     void PopupBelow(QMenu* menu, const QPushButton* button);
+    // Opened from the keyboard, a menu starts with its first entry highlighted.
+    void PopupFromKeyboard(QMenu* menu, const QPushButton* button);
+    void DescribeTopBar();
 
     // Layout and zoom.
     double Scale() const;

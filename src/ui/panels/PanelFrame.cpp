@@ -84,11 +84,13 @@ QPushButton* TPanelFrame::AddButton(const char* name, QAction* action) {
                         (ButtonPanelHeight - ButtonHeight) / 2, ButtonWidth, ButtonHeight);
     ++FButtonCount;
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    connect(action, &QAction::changed, button, [button, action] {
+    const auto follow = [button, action] {
         button->setEnabled(action->isEnabled());
         button->setText(action->text());
-    });
-    button->setEnabled(action->isEnabled());
+        button->Describe(action->text(), action->shortcut().toString(QKeySequence::NativeText));
+    };
+    connect(action, &QAction::changed, button, follow);
+    follow();
     return button;
 }
 
