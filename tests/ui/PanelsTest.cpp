@@ -336,6 +336,17 @@ TEST_F(VariablePanel, UpAndDownChangeTheOrder) {
 
 // ---- Saved expressions -----------------------------------------------------------------------
 
+// A screen reader hears which panel's list has the focus.
+TEST_F(PanelsTest, EachListIsNamedAfterItsPanel) {
+    for (const char* action :
+         {"HistoryListFormAction", "VariablePanelAction", "ExpressionRecordFormAction"}) {
+        Trigger(action);
+    }
+    EXPECT_EQ(History().ListBox().accessibleName(), QStringLiteral("履歴の一覧"));
+    EXPECT_EQ(Variables().ListBox().accessibleName(), QStringLiteral("変数の一覧"));
+    EXPECT_EQ(Records().ListBox().accessibleName(), QStringLiteral("式の一覧"));
+}
+
 TEST_F(PanelsTest, CtrlSSavesTheFieldTextAndShowsTheWindow) {
     auto& form = Window().PanelWindows().ExpressionListForm();
     EXPECT_FALSE(form.isVisible());

@@ -4,6 +4,7 @@
 
 #include "ui/main/UiFont.h"
 #include "ui/main/WindowPlacement.h"
+#include "ui/panels/PanelListView.h"
 
 #include <QPalette>
 #include <QVBoxLayout>
@@ -33,6 +34,12 @@ void TBasePanelForm::SetFrame(QWidget* frame) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
+    // A screen reader names the list after its panel.
+    if (auto* list = frame->findChild<TPanelListView*>()) {
+        const QString name = windowTitle() + QStringLiteral("の一覧");
+        list->setAccessibleName(name);
+        list->setToolTip(name);
+    }
 }
 
 bool TBasePanelForm::PlaceStored() {
