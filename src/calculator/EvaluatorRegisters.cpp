@@ -61,57 +61,62 @@ void CheckBcdOperands(const TExpressionKeyList& keyList, const TCalculatorRegist
     }
 }
 
+// The registers both evaluators hold, taken in the evaluator's number form.
+template <typename TEvaluator, typename TNumber>
+void LoadShared(TEvaluator& evaluator, const TCalculatorRegisters& registers,
+                TNumber TDualValue::*form) {
+    evaluator.SetVarM(registers.VarM.*form);
+    evaluator.SetVarGT(registers.VarGT.*form);
+    evaluator.SetVarMCount(registers.VarMCount);
+    evaluator.SetVarGTCount(registers.VarGTCount);
+    evaluator.SetLastValue(registers.Ans.*form);
+    evaluator.SetPreLastValue(registers.PreAns.*form);
+}
+
+// The registers both evaluators hand back; `keepOrFrom` keeps a value handed back unchanged.
+template <typename TEvaluator, typename TKeepOrFrom>
+TCalculatorRegisters ReadShared(const TEvaluator& evaluator, const TCalculatorRegisters& loaded,
+                                TKeepOrFrom keepOrFrom) {
+    TCalculatorRegisters state = loaded;
+    state.Ans = keepOrFrom(loaded.Ans, evaluator.LastValue());
+    state.VarM = keepOrFrom(loaded.VarM, evaluator.VarM());
+    state.VarGT = keepOrFrom(loaded.VarGT, evaluator.VarGT());
+    state.VarMCount = evaluator.VarMCount();
+    state.VarGTCount = evaluator.VarGTCount();
+    return state;
+}
+
 } // namespace
 
 void LoadRegisters(TCalculatorExpression& evaluator, const TCalculatorRegisters& registers,
                    TAngleType angleMode) {
-    evaluator.SetVarM(registers.VarM.Value);
+    LoadShared(evaluator, registers, &TDualValue::Value);
     evaluator.SetVarX(registers.VarX);
     evaluator.SetVarY(registers.VarY);
-    evaluator.SetVarGT(registers.VarGT.Value);
-    evaluator.SetVarMCount(registers.VarMCount);
-    evaluator.SetVarGTCount(registers.VarGTCount);
-    evaluator.SetLastValue(registers.Ans.Value);
-    evaluator.SetPreLastValue(registers.PreAns.Value);
     evaluator.SetAngleMode(angleMode);
 }
 
 void LoadRegisters(TBcdCalculatorExpression& evaluator, const TCalculatorRegisters& registers,
                    const TExpressionKeyList& keyList, const TVariableDictionary& variables) {
     CheckBcdOperands(keyList, registers, variables);
-    evaluator.SetVarM(registers.VarM.BcdValue);
+    LoadShared(evaluator, registers, &TDualValue::BcdValue);
     evaluator.SetVarX(registers.BcdVarX);
     evaluator.SetVarY(registers.BcdVarY);
-    evaluator.SetVarGT(registers.VarGT.BcdValue);
-    evaluator.SetVarMCount(registers.VarMCount);
-    evaluator.SetVarGTCount(registers.VarGTCount);
-    evaluator.SetLastValue(registers.Ans.BcdValue);
-    evaluator.SetPreLastValue(registers.PreAns.BcdValue);
 }
 
 TCalculatorRegisters ReadRegisters(const TCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded) {
-    TCalculatorRegisters state = loaded;
-    state.Ans = KeepOrFromDouble(loaded.Ans, evaluator.LastValue());
-    state.VarM = KeepOrFromDouble(loaded.VarM, evaluator.VarM());
-    state.VarGT = KeepOrFromDouble(loaded.VarGT, evaluator.VarGT());
+    TCalculatorRegisters state = ReadShared(evaluator, loaded, KeepOrFromDouble);
     state.VarX = evaluator.VarX();
     state.VarY = evaluator.VarY();
-    state.VarMCount = evaluator.VarMCount();
-    state.VarGTCount = evaluator.VarGTCount();
     return state;
 }
 
 TCalculatorRegisters ReadRegisters(const TBcdCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded) {
-    TCalculatorRegisters state = loaded;
-    state.Ans = KeepOrFromBcd(loaded.Ans, evaluator.LastValue());
-    state.VarM = KeepOrFromBcd(loaded.VarM, evaluator.VarM());
-    state.VarGT = KeepOrFromBcd(loaded.VarGT, evaluator.VarGT());
+    TCalculatorRegisters state = ReadShared(evaluator, loaded, KeepOrFromBcd);
     state.BcdVarX = evaluator.VarX();
     state.BcdVarY = evaluator.VarY();
-    state.VarMCount = evaluator.VarMCount();
-    state.VarGTCount = evaluator.VarGTCount();
     return state;
 }
 
