@@ -61,26 +61,40 @@ void CheckBcdOperands(const TExpressionKeyList& keyList, const TCalculatorRegist
     }
 }
 
-// The registers both evaluators hold, taken in the evaluator's number form.
-template <typename TEvaluator, typename TNumber>
-void LoadShared(TEvaluator& evaluator, const TCalculatorRegisters& registers,
-                TNumber TDualValue::*form) {
-    evaluator.SetVarM(registers.VarM.*form);
-    evaluator.SetVarGT(registers.VarGT.*form);
+// Where an evaluator's number form lives in the registers, and how a value it hands back
+// becomes a pair again.
+template <typename TNumber, typename TKeepOrFrom> struct TRegisterForm {
+    TNumber TDualValue::*Pair;
+    TNumber TCalculatorRegisters::*X;
+    TNumber TCalculatorRegisters::*Y;
+    TKeepOrFrom KeepOrFrom;
+};
+constexpr TRegisterForm DoubleForm{&TDualValue::Value, &TCalculatorRegisters::VarX,
+                                   &TCalculatorRegisters::VarY, KeepOrFromDouble};
+constexpr TRegisterForm BcdForm{&TDualValue::BcdValue, &TCalculatorRegisters::BcdVarX,
+                                &TCalculatorRegisters::BcdVarY, KeepOrFromBcd};
+
+template <typename TEvaluator, typename TForm>
+void Load(TEvaluator& evaluator, const TCalculatorRegisters& registers, const TForm& form) {
+    evaluator.SetVarM(registers.VarM.*form.Pair);
+    evaluator.SetVarX(registers.*form.X);
+    evaluator.SetVarY(registers.*form.Y);
+    evaluator.SetVarGT(registers.VarGT.*form.Pair);
     evaluator.SetVarMCount(registers.VarMCount);
     evaluator.SetVarGTCount(registers.VarGTCount);
-    evaluator.SetLastValue(registers.Ans.*form);
-    evaluator.SetPreLastValue(registers.PreAns.*form);
+    evaluator.SetLastValue(registers.Ans.*form.Pair);
+    evaluator.SetPreLastValue(registers.PreAns.*form.Pair);
 }
 
-// The registers both evaluators hand back; `keepOrFrom` keeps a value handed back unchanged.
-template <typename TEvaluator, typename TKeepOrFrom>
-TCalculatorRegisters ReadShared(const TEvaluator& evaluator, const TCalculatorRegisters& loaded,
-                                TKeepOrFrom keepOrFrom) {
+template <typename TEvaluator, typename TForm>
+TCalculatorRegisters Read(const TEvaluator& evaluator, const TCalculatorRegisters& loaded,
+                          const TForm& form) {
     TCalculatorRegisters state = loaded;
-    state.Ans = keepOrFrom(loaded.Ans, evaluator.LastValue());
-    state.VarM = keepOrFrom(loaded.VarM, evaluator.VarM());
-    state.VarGT = keepOrFrom(loaded.VarGT, evaluator.VarGT());
+    state.Ans = form.KeepOrFrom(loaded.Ans, evaluator.LastValue());
+    state.VarM = form.KeepOrFrom(loaded.VarM, evaluator.VarM());
+    state.VarGT = form.KeepOrFrom(loaded.VarGT, evaluator.VarGT());
+    state.*form.X = evaluator.VarX();
+    state.*form.Y = evaluator.VarY();
     state.VarMCount = evaluator.VarMCount();
     state.VarGTCount = evaluator.VarGTCount();
     return state;
@@ -90,34 +104,24 @@ TCalculatorRegisters ReadShared(const TEvaluator& evaluator, const TCalculatorRe
 
 void LoadRegisters(TCalculatorExpression& evaluator, const TCalculatorRegisters& registers,
                    TAngleType angleMode) {
-    LoadShared(evaluator, registers, &TDualValue::Value);
-    evaluator.SetVarX(registers.VarX);
-    evaluator.SetVarY(registers.VarY);
+    Load(evaluator, registers, DoubleForm);
     evaluator.SetAngleMode(angleMode);
 }
 
 void LoadRegisters(TBcdCalculatorExpression& evaluator, const TCalculatorRegisters& registers,
                    const TExpressionKeyList& keyList, const TVariableDictionary& variables) {
     CheckBcdOperands(keyList, registers, variables);
-    LoadShared(evaluator, registers, &TDualValue::BcdValue);
-    evaluator.SetVarX(registers.BcdVarX);
-    evaluator.SetVarY(registers.BcdVarY);
+    Load(evaluator, registers, BcdForm);
 }
 
 TCalculatorRegisters ReadRegisters(const TCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded) {
-    TCalculatorRegisters state = ReadShared(evaluator, loaded, KeepOrFromDouble);
-    state.VarX = evaluator.VarX();
-    state.VarY = evaluator.VarY();
-    return state;
+    return Read(evaluator, loaded, DoubleForm);
 }
 
 TCalculatorRegisters ReadRegisters(const TBcdCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded) {
-    TCalculatorRegisters state = ReadShared(evaluator, loaded, KeepOrFromBcd);
-    state.BcdVarX = evaluator.VarX();
-    state.BcdVarY = evaluator.VarY();
-    return state;
+    return Read(evaluator, loaded, BcdForm);
 }
 
 } // namespace kalvio
