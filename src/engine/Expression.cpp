@@ -5,8 +5,6 @@
 #include "engine/ExpressionGrammar.inl"
 
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +51,7 @@ bool SameValue(double a, double b) {
     const double epsilon = std::fmax(std::fmin(std::fabs(a), std::fabs(b)) * 1E-12, 1E-12);
     return std::fabs(a - b) <= epsilon;
 }
+
 bool IsDmsDigitKey(TExpressionKey key) {
     return (key >= ek0 && key <= ek9) || key == ekDot;
 }
