@@ -221,6 +221,19 @@ TEST_F(DesktopLookTest, EveryTextIsReadableUnderADarkDesktop) {
         << "back in the light look";
 }
 
+// A platform theme that hands each widget the desktop's palette while it restyles (qt6ct does
+// after a change of scheme) does not leave the field in the desktop's colours.
+TEST_F(DesktopLookTest, AWidgetHandedTheDesktopsPaletteGetsTheWindowsLookBack) {
+    QApplication::setPalette(DarkerPalette());
+    const QColor windowBase = Window().palette().color(QPalette::Base);
+    ASSERT_NE(windowBase, DarkerPalette().color(QPalette::Base));
+    Field().setPalette(DarkerPalette());
+    QEvent themeChange(QEvent::ThemeChange);
+    QApplication::sendEvent(&Window(), &themeChange);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return Field().palette().color(QPalette::Base) == windowBase; }, 1000));
+}
+
 // Numbers look alike everywhere, and a menu is drawn in the font its entries were measured in,
 // whatever font the desktop gives its menus.
 TEST_F(DesktopLookTest, ResultAndMenusUseTheWindowsFamily) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
 
@@ -127,25 +128,49 @@ QColor Faded(const QColor& text, const QColor& background) {
 
 // Calls back with the desktop's look whenever the application's palette changes. The
 // application itself is always told; its windows are not told in every case (not in the tests).
+// A platform theme may also give each widget the desktop's palette of its own after a change
+// (qt6ct does, while it restyles): once that is over, the window's look is given back.
 class TLookFollower : public QObject {
 public:
     TLookFollower(QWidget& window, std::function<void(TLook)> apply)
         : QObject(&window), FWindow(window), FApply(std::move(apply)) {
         QCoreApplication::instance()->installEventFilter(this);
+        window.installEventFilter(this);
         Apply();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == QCoreApplication::instance() &&
-            event->type() == QEvent::ApplicationPaletteChange) {
-            Apply();
+        if (watched == QCoreApplication::instance()) {
+            if (event->type() == QEvent::ApplicationPaletteChange) {
+                Apply();
+            }
+        } else if (watched == &FWindow &&
+                   (event->type() == QEvent::ThemeChange ||
+                    (event->type() == QEvent::PaletteChange && !HasLook()))) {
+            ApplyLater();
         }
         return false;
     }
 
 private:
-    // Our painted controls read the look when they paint, so all of them are redrawn.
+    void ApplyLater() {
+        if (!std::exchange(FIsApplyPending, true)) {
+            QTimer::singleShot(0, this, [this] {
+                FIsApplyPending = false;
+                Apply();
+            });
+        }
+    }
+
+    // Palettes that others gave the window's widgets go (style sheets keep theirs); ours are set
+    // again by `apply`. Our painted controls read the look when they paint, so all are redrawn.
     void Apply() {
+        for (QWidget* child : FWindow.findChildren<QWidget*>()) {
+            if (child->window() == &FWindow && child->testAttribute(Qt::WA_SetPalette) &&
+                !child->testAttribute(Qt::WA_StyleSheet)) {
+                child->setPalette(QPalette());
+            }
+        }
         FApply(DesktopLook());
         FWindow.update();
         for (QWidget* child : FWindow.findChildren<QWidget*>()) {
@@ -153,8 +178,16 @@ private:
         }
     }
 
+    bool HasLook() const {
+        const TWindowColours& colours = WindowColours(DesktopLook());
+        const QPalette& palette = FWindow.palette();
+        return palette.color(QPalette::Window) == colours.Window &&
+               palette.color(QPalette::Base) == colours.Base;
+    }
+
     QWidget& FWindow;
     std::function<void(TLook)> FApply;
+    bool FIsApplyPending = false;
 };
 
 } // namespace
