@@ -189,17 +189,13 @@ void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
     const TCalculatorRegisters loaded = FRegisters;
     const TDualValue& result = Evaluation.Value;
     const TCalculatorRegisters& state = Evaluation.Registers;
-    FRegisters.Ans = result;
-    if (!FCalcMode.IsAsking()) {
+    if (FCalcMode.IsAsking()) {
+        // A CALC answer is only stored: the registers stay as they were but for Ans.
+        FRegisters.Ans = result;
+    } else {
+        FRegisters = state;
         FRegisters.PreAns = state.Ans;
-        FRegisters.VarM = state.VarM;
-        FRegisters.VarGT = state.VarGT;
-        FRegisters.VarX = state.VarX;
-        FRegisters.VarY = state.VarY;
-        FRegisters.BcdVarX = state.BcdVarX;
-        FRegisters.BcdVarY = state.BcdVarY;
-        FRegisters.VarMCount = state.VarMCount;
-        FRegisters.VarGTCount = state.VarGTCount;
+        FRegisters.Ans = result;
         FPresenter.ShowValue(result);
         FEditor.PlaceCaret(true, FEditor.Length());
         // The expression GT alone shows the total without adding it to itself.

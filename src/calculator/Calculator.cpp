@@ -175,21 +175,21 @@ void TCalculator::NormalActionExecute() {
 }
 
 void TCalculator::FixActionExecute(int Decimals) {
-    FEditor.Commit();
-    if (Decimals < 0 || Decimals > 9) {
-        return;
-    }
-    FModes.RoundDecimal = Decimals;
-    ShowInDisplayMode(vtFix);
+    ShowRounded(vtFix, Decimals, 0);
 }
 
 void TCalculator::SciActionExecute(int Digits) {
+    ShowRounded(vtSci, Digits, 2);
+}
+
+// Fix and Sci take 0-9 decimals and 2-9 digits; other counts change nothing.
+void TCalculator::ShowRounded(TResultViewType Mode, int Digits, int Least) {
     FEditor.Commit();
-    if (Digits < 2 || Digits > 9) {
+    if (Digits < Least || Digits > 9) {
         return;
     }
     FModes.RoundDecimal = Digits;
-    ShowInDisplayMode(vtSci);
+    ShowInDisplayMode(Mode);
 }
 
 void TCalculator::ShowInDisplayMode(TResultViewType Mode) {

@@ -184,6 +184,7 @@ public:
     const std::u16string& CalcModeExpressionText() const { return FCalcMode.Expression(); }
 
 private:
+    void ShowRounded(TResultViewType Mode, int Digits, int Least);
     void ShowInDisplayMode(TResultViewType Mode);
 
     TExpressionField& FField;
