@@ -8,6 +8,7 @@
 #include <any>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 namespace kalvio {
 namespace {

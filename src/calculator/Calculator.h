@@ -28,11 +28,8 @@
 #include "state/ExpressionHistory.h"
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
