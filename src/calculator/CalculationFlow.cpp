@@ -165,6 +165,12 @@ void TCalculationFlow::MarkCalculated() {
     FEvents.VariablesChanged();
 }
 
+template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Evaluate) {
+    const bool isEvaluated = FPresenter.ShowOutcome(std::forward<TEvaluate>(Evaluate));
+    MarkCalculated();
+    return isEvaluated;
+}
+
 bool TCalculationFlow::EvaluateText(const std::u16string& Text, bool AddHistory) {
     TExpressionTextConvert converter(FVariables);
     if (!converter.Convert(Text)) {
@@ -175,12 +181,6 @@ bool TCalculationFlow::EvaluateText(const std::u16string& Text, bool AddHistory)
                                                 FModes.IsBigDecimal, FVariables);
         FinishEvaluation(converter.KeyList(), evaluation, AddHistory);
     });
-}
-
-bool TCalculationFlow::ShowOutcome(const std::function<void()>& Evaluate) {
-    const bool isEvaluated = FPresenter.ShowOutcome(Evaluate);
-    MarkCalculated();
-    return isEvaluated;
 }
 
 // Registers, display, GT and history after a successful evaluation. The evaluator's Ans is the

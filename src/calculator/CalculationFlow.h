@@ -17,7 +17,6 @@
 #include "engine/VariableDictionary.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace kalvio {
@@ -76,7 +75,7 @@ private:
     void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
     bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
     // The result is on show either way; false after a failure.
-    bool ShowOutcome(const std::function<void()>& Evaluate);
+    template <typename TEvaluate> bool ShowOutcome(TEvaluate&& Evaluate);
     bool RefuseWithSyntaxError();
     TRealTimeSnapshot Snapshot(std::u16string Text, const TCalculatorRegisters& Registers) const;
 

@@ -2,11 +2,9 @@
 
 #include "calculator/ResultPresenter.h"
 
-#include "engine/BaseExpression.h"
 #include "engine/DoubleText.h"
 
 #include <cmath>
-#include <exception>
 #include <string>
 
 namespace kalvio {
@@ -61,16 +59,8 @@ void TResultPresenter::ShowError(std::u16string_view Message) {
     FDisplay.ShowError(std::u16string(Message));
 }
 
-bool TResultPresenter::ShowOutcome(const std::function<void()>& Evaluate) {
-    try {
-        Evaluate();
-        return true;
-    } catch (const EExpressionError& error) {
-        ShowError(ErrorWord(error.ErrorNumber()));
-    } catch (const std::exception&) {
-        ShowError(u"Error");
-    }
-    return false;
+void TResultPresenter::ShowError(TExpressionErrorNumber ErrorNumber) {
+    ShowError(ErrorWord(ErrorNumber));
 }
 
 void TResultPresenter::ShowBigDecimalMode() {

@@ -6,8 +6,9 @@
 #include "calculator/CalculatorModes.h"
 #include "calculator/DualValue.h"
 #include "calculator/ResultDisplay.h"
+#include "engine/BaseExpression.h"
 
-#include <functional>
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,18 @@ public:
     void ShowSyntaxError();
     void ShowModeError();
     // Runs an evaluation that shows its own value; shows the error word of a failure instead.
-    // False after a failure.
-    bool ShowOutcome(const std::function<void()>& Evaluate);
+    // False after a failure. A template, so that a failure unwinds no more frames than needed.
+    template <typename TEvaluate> bool ShowOutcome(TEvaluate&& Evaluate) {
+        try {
+            Evaluate();
+            return true;
+        } catch (const EExpressionError& error) {
+            ShowError(error.ErrorNumber());
+        } catch (const std::exception&) {
+            ShowError(u"Error");
+        }
+        return false;
+    }
 
     // Decimal mode switched: a shown value without a decimal form keeps showing its double.
     void ShowBigDecimalMode();
@@ -42,6 +53,7 @@ public:
 
 private:
     void ShowError(std::u16string_view Message);
+    void ShowError(TExpressionErrorNumber ErrorNumber);
     void RedrawDigits();
 
     TResultDisplay& FDisplay;
