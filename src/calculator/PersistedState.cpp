@@ -4,15 +4,36 @@
 
 namespace kalvio {
 
+namespace {
+
+// The fields kept in the file as the calculator holds them, each pair named once for both
+// directions; Apply gets (settings field, state field).
+template <class TAppDataRef, class TStateRef, class TApply>
+void ForEachPlainField(TAppDataRef& AppData, TStateRef& State, TApply Apply) {
+    Apply(AppData.InputExpressionText, State.InputExpressionText);
+    Apply(AppData.VarM, State.VarM.Value);
+    Apply(AppData.Ans, State.Ans.Value);
+    Apply(AppData.PreAns, State.PreAns.Value);
+    Apply(AppData.BcdVarM, State.VarM.BcdValue);
+    Apply(AppData.BcdAns, State.Ans.BcdValue);
+    Apply(AppData.BcdPreAns, State.PreAns.BcdValue);
+    Apply(AppData.IsCalc, State.IsCalc);
+    Apply(AppData.Eng, State.Modes.Eng);
+    Apply(AppData.IsDigitGroupingSeparator, State.Modes.IsDigitGroupingSeparator);
+    Apply(AppData.IsBigDecimal, State.Modes.IsBigDecimal);
+    Apply(AppData.SignificantDigits, State.Modes.SignificantDigits);
+    Apply(AppData.BcdSignificantDigits, State.Modes.BcdSignificantDigits);
+}
+
+} // namespace
+
 TPersistedState TPersistedState::FromAppData(const TAppData& AppData) {
     TPersistedState state;
-    state.InputExpressionText = AppData.InputExpressionText;
+    ForEachPlainField(AppData, state, [](const auto& Stored, auto& Held) { Held = Stored; });
     state.VarM = TDualValue::FromStored(AppData.VarM, AppData.BcdVarM);
     state.Ans = TDualValue::FromStored(AppData.Ans, AppData.BcdAns);
     state.PreAns = TDualValue::FromStored(AppData.PreAns, AppData.BcdPreAns);
-    state.IsCalc = AppData.IsCalc;
     TCalculatorModes& modes = state.Modes;
-    modes.IsDigitGroupingSeparator = AppData.IsDigitGroupingSeparator;
     modes.AngleMode = AppData.AngleMode <= atGrad ? AppData.AngleMode : atDeg;
     const TResultViewType mode = AppData.ViewMode;
     const int digits = AppData.RoundDecimal;
@@ -21,31 +42,16 @@ TPersistedState TPersistedState::FromAppData(const TAppData& AppData) {
                          (mode != vtFix && mode != vtSci && mode <= vtBin);
     modes.DigitDisplayMode = isValid ? mode : vtNormal;
     modes.RoundDecimal = isValid ? digits : 0;
-    modes.Eng = AppData.Eng;
-    modes.IsBigDecimal = AppData.IsBigDecimal;
-    modes.SignificantDigits = AppData.SignificantDigits;
-    modes.BcdSignificantDigits = AppData.BcdSignificantDigits;
+    // Read only: the settings dialog writes it into the settings itself.
     modes.IsRealTimeCalc = AppData.IsRealTimeCalc;
     return state;
 }
 
 void TPersistedState::ToAppData(TAppData& AppData) const {
-    AppData.InputExpressionText = InputExpressionText;
-    AppData.VarM = VarM.Value;
-    AppData.Ans = Ans.Value;
-    AppData.PreAns = PreAns.Value;
-    AppData.BcdVarM = VarM.BcdValue;
-    AppData.BcdAns = Ans.BcdValue;
-    AppData.BcdPreAns = PreAns.BcdValue;
-    AppData.IsCalc = IsCalc;
+    ForEachPlainField(AppData, *this, [](auto& Stored, const auto& Held) { Stored = Held; });
     AppData.ViewMode = Modes.DigitDisplayMode;
     AppData.RoundDecimal = Modes.RoundDecimal;
-    AppData.Eng = Modes.Eng;
     AppData.AngleMode = Modes.AngleMode;
-    AppData.IsDigitGroupingSeparator = Modes.IsDigitGroupingSeparator;
-    AppData.IsBigDecimal = Modes.IsBigDecimal;
-    AppData.SignificantDigits = Modes.SignificantDigits;
-    AppData.BcdSignificantDigits = Modes.BcdSignificantDigits;
 }
 
 } // namespace kalvio
