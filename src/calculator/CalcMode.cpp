@@ -2,6 +2,7 @@
 
 #include "calculator/CalcMode.h"
 
+#include "calculator/AssignmentText.h"
 #include "engine/ExpressionTextConvert.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ TCalcMode::TStart TCalcMode::Start(const std::u16string& Expression,
     FNames.clear();
     TExpressionTextConvert converter(Variables);
     converter.SetIsVarCalcMode(true);
-    if (!converter.Convert(Expression)) {
+    // Of an assignment only the right side is asked for: its name is what the round stores into.
+    if (!converter.Convert(EvaluatedText(Expression))) {
         return csSyntaxError;
     }
     // The first occurrence of each name stays, in order; names in brackets are not asked for.

@@ -2,6 +2,7 @@
 
 #include "calculator/CalculationFlow.h"
 
+#include "calculator/AssignmentText.h"
 #include "engine/ExpressionTextConvert.h"
 #include "engine/MojiConvert.h"
 
@@ -11,45 +12,6 @@
 #include <utility>
 
 namespace kalvio {
-namespace {
-
-std::u16string Trim(std::u16string_view text) {
-    while (!text.empty() && text.front() <= u' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() <= u' ') {
-        text.remove_suffix(1);
-    }
-    return std::u16string(text);
-}
-
-struct TAssignmentText {
-    std::u16string Name;
-    std::u16string Right; // empty when nothing follows the "="
-};
-
-// NAME = expression: the name without surrounding blanks, and the right side up to a second "="
-// without one blank after the "=".
-TAssignmentText SplitAssignment(std::u16string_view text) {
-    const std::size_t firstEquals = text.find(u'=');
-    TAssignmentText parts{Trim(text.substr(0, firstEquals)), {}};
-    if (firstEquals != std::u16string_view::npos) {
-        std::u16string_view right = text.substr(firstEquals + 1);
-        right = right.substr(0, right.find(u'='));
-        if (!right.empty() && right.front() == u' ') {
-            right.remove_prefix(1);
-        }
-        parts.Right = right;
-    }
-    return parts;
-}
-
-// The text an Enter evaluates: an assignment's right side, else the text itself.
-std::u16string EvaluatedText(const std::u16string& text) {
-    return text.find(u'=') == std::u16string::npos ? text : SplitAssignment(text).Right;
-}
-
-} // namespace
 
 TCalculationFlow::TCalculationFlow(const TParts& Parts)
     : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
@@ -106,7 +68,7 @@ bool TCalculationFlow::RefuseWithSyntaxError() {
 
 TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistory, bool IsOverwrite,
                                                                   const std::u16string& Comment) {
-    const auto [name, right] = SplitAssignment(ToHalfWidthUpper(FEditor.Text()));
+    const auto [name, right] = TAssignmentText::Split(ToHalfWidthUpper(FEditor.Text()));
     if (name != u"M" && IsRefusedVariableName(name)) {
         MarkCalculated();
         return aoRefused;
@@ -345,7 +307,7 @@ TConstantOutcome TCalculationFlow::RegisterConstant(const std::u16string& Name,
                                                     const std::u16string& Expression,
                                                     const std::u16string& Comment) {
     // Checked before the field is touched, so that a refused name leaves everything as it was.
-    const std::u16string name = Trim(ToHalfWidthUpper(Name));
+    const std::u16string name = TrimName(ToHalfWidthUpper(Name));
     if (name.empty() || name.find(u'=') != std::u16string::npos ||
         (name != u"M" && IsRefusedVariableName(name))) {
         return coNameRefused;

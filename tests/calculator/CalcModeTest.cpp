@@ -71,6 +71,29 @@ TEST_F(CalcMode, AsksEachNameOnceInOrderAndSkipsBracketedNames) {
     EXPECT_EQ(Calc.CalcModeExpressionText(), u"R*H");
 }
 
+// An assignment's name is where each round's result goes, not a question: Y keeps what it had
+// until the round's result is stored into it.
+TEST_F(CalcMode, AnAssignmentAsksForItsRightSideOnly) {
+    const auto y = [this] {
+        const TVariableDictionary& variables = Calc.VariableDictionary();
+        return variables.GetValueItems(variables.GetNumberItems(u"Y"));
+    };
+    Enter(u"Y = 5");
+    Enter(u"@CALC:Y=2*R+Q");
+    EXPECT_EQ(Calc.CalcModeVariableList(), (std::vector<std::u16string>{u"R", u"Q"}));
+    EXPECT_EQ(FieldText(), u"R = ");
+    Enter(u"3");
+    EXPECT_EQ(y(), 5);
+    EXPECT_EQ(Enter(u"4"), u"10");
+    EXPECT_EQ(y(), 10);
+    EXPECT_EQ(Enter(), u"10");
+    EXPECT_EQ(FieldText(), u"R = ");
+
+    Calc.AllClear();
+    EXPECT_EQ(Enter(u"@CALC:Y="), u"Mode Error");
+    EXPECT_FALSE(Calc.IsVarCalcMode());
+}
+
 TEST_F(CalcMode, AnExpressionWithoutVariablesLeavesTheModeOff) {
     Type(u"1+2");
     Calc.PushCommandKey(ckCalc);
