@@ -11,6 +11,7 @@ import sys
 import unicodedata
 
 OUTPUT = pathlib.Path("src/engine/LetterTable.inc")
+PER_LINE = 5  # ranges on a line, so that the table stays short
 LETTER_CATEGORIES = {"Lu", "Ll", "Lt", "Lm", "Lo"}
 
 
@@ -29,7 +30,8 @@ def ranges(predicate):
 
 def table(name, rows):
     lines = [f"constexpr TCodePointRange {name}[] = {{"]
-    lines += ["    {0x%04X, 0x%04X}," % row for row in rows]
+    cells = ["{0x%04X, 0x%04X}," % row for row in rows]
+    lines += ["    " + " ".join(cells[i : i + PER_LINE]) for i in range(0, len(cells), PER_LINE)]
     lines.append("};")
     return lines
 
