@@ -3,6 +3,7 @@
 #include "engine/Expression.h"
 
 #include "engine/EngineErrors.h"
+#include "engine/Trigonometry.h"
 
 #include <array>
 #include <bit>
@@ -580,16 +581,16 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
     double result = 0;
     switch (function) {
     case ekSin:
-        result = IsIntegralAt15Digits(x / kPi) ? 0 : std::sin(x);
+        result = IsIntegralAt15Digits(x / kPi) ? 0 : Sine(x);
         break;
     case ekCos:
-        result = IsIntegralAt15Digits((x - kHalfPi) / kPi) ? 0 : std::cos(x);
+        result = IsIntegralAt15Digits((x - kHalfPi) / kPi) ? 0 : Cosine(x);
         break;
     case ekTan:
-        if (std::fabs(std::cos(x)) <= 1E-15) {
+        if (std::fabs(Cosine(x)) <= 1E-15) {
             RaiseError(enInfinityError);
         }
-        result = std::tan(x);
+        result = Tangent(x);
         break;
     case ekArcSin:
         result = std::atan2(x, std::sqrt((x + 1) * (1 - x)));
