@@ -11,6 +11,8 @@
 #endif
 // shellapi.h needs windows.h first.
 // clang-format off
+#include <cstdio>
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 #include <shellapi.h>
@@ -50,6 +52,10 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     }
     LocalFree(wide);
     return arguments;
+}
+
+void ReadInputAsBytes() {
+    _setmode(_fileno(stdin), _O_BINARY);
 }
 
 bool IsTerminal(int stream) {
@@ -93,6 +99,8 @@ TConsoleSetup::~TConsoleSetup() {
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
+
+void ReadInputAsBytes() {}
 
 bool IsTerminal(int stream) {
     return isatty(stream) == 1;

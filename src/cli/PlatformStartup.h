@@ -11,6 +11,10 @@ namespace kalvio {
 // every character outside it, so there they are read from the UTF-16 command line instead.
 std::vector<std::string> Utf8Arguments(int argc, char** argv);
 
+// Standard input is read as bytes: Windows' text mode would end it at the first Ctrl-Z byte
+// (the line reader takes care of CR LF itself).
+void ReadInputAsBytes();
+
 // Whether a standard stream (0 input, 1 output) is a terminal or console.
 bool IsTerminal(int stream);
 

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 #endif
     std::ios::sync_with_stdio(false);
+    kalvio::ReadInputAsBytes();
     const kalvio::TConsoleSetup console;
     const std::vector<std::string> owned = kalvio::Utf8Arguments(argc, argv);
     const std::vector<std::string_view> arguments(owned.begin(), owned.end());

@@ -164,6 +164,8 @@ TEST(CliProcess, AnswersArgumentsAndStandardInput) {
     const TProcessResult lines = RunProgram({"--bcd"}, "1/3\nANS*3\n\n");
     EXPECT_EQ(lines.Status, 0);
     EXPECT_EQ(lines.Out, "0.3333333333\n0.9999999999\n2.9999999997\n");
+    // A Ctrl-Z byte is a character like any other, not the end of the input; CR LF ends a line.
+    EXPECT_EQ(RunProgram({}, "1+1\r\n\x1a\r\n2*3\n").Out, "2\nSyntax error\n6\n");
 }
 
 TEST(CliProcess, UsageErrorExitsWithTwo) {
