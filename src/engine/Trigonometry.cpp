@@ -146,7 +146,22 @@ TReduced Reduce(double x) {
     return reduced;
 }
 
-// sin(x + y) for |x| <= pi/4, |y| tiny beside x; a polynomial of degree 13.
+struct TExactSum {
+    double Sum;
+    double Error;
+};
+
+// a + b = sum + error exactly (Knuth).
+TExactSum ExactSum(double a, double b) {
+    const double sum = a + b;
+    const double bVirtual = sum - a;
+    const double error = (a - (sum - bVirtual)) + (b - bVirtual);
+    return {sum, error};
+}
+
+// sin(x + y) for |x| <= pi/4, |y| tiny beside x; a polynomial of degree 13. Its leading terms
+// are summed in double-double arithmetic and rounded once, so that the result is nearly always
+// the double nearest to the true value.
 double SineKernel(double x, double y) {
     constexpr double s1 = -1.66666666666666324348e-01;
     constexpr double s2 = 8.33333333332248946124e-03;
@@ -155,18 +170,21 @@ double SineKernel(double x, double y) {
     constexpr double s5 = -2.50507602534068634195e-08;
     constexpr double s6 = 1.58969099521155010221e-10;
     if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27: sin x is x
-        return x;
+        return y == 0 ? x : x + y;                   // keeps the sign of -0
     }
-    const double z = x * x;
-    const double v = z * x;
+    const TExactProduct square = ExactProduct(x, x);
+    const TExactProduct cubeHigh = ExactProduct(square.Product, x);
+    const double cubeLow = cubeHigh.Error + square.Error * x; // x^3 = cubeHigh.Product + cubeLow
+    const TExactProduct third = ExactProduct(cubeHigh.Product, s1);
+    const double z = square.Product;
     const double r = s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)));
-    if (y == 0) {
-        return x + v * (s1 + z * r);
-    }
-    return x - ((z * (0.5 * y - v * r) - y) - v * s1);
+    // sin(x + y) = x + s1 x^3 + x^3 z r + y (1 - x^2 / 2)
+    const double small = third.Error + cubeLow * s1 + cubeHigh.Product * z * r + y * (1 - 0.5 * z);
+    const TExactSum sum = ExactSum(x, third.Product);
+    return sum.Sum + (sum.Error + small);
 }
 
-// cos(x + y) for |x| <= pi/4; 1 - x^2/2 is summed so that no digit is lost near 1.
+// cos(x + y) for |x| <= pi/4; 1 - x^2/2 is summed exactly, the rest rounded once at the end.
 double CosineKernel(double x, double y) {
     constexpr double c1 = 4.16666666666666019037e-02;
     constexpr double c2 = -1.38888888888741095749e-03;
@@ -174,23 +192,16 @@ double CosineKernel(double x, double y) {
     constexpr double c4 = -2.75573143513906633035e-07;
     constexpr double c5 = 2.08757232129817482790e-09;
     constexpr double c6 = -1.13596475577881948265e-11;
-    const std::uint32_t ix = HighWord(x) & 0x7FFFFFFFU;
-    if (ix < 0x3E400000U) { // |x| < 2^-27
-        return 1;
+    if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27
+        return 1 - x * y;
     }
-    const double z = x * x;
+    const TExactProduct square = ExactProduct(x, x);
+    const double z = square.Product;
     const double r = z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
-    if (ix < 0x3FD33333U) { // |x| < 0.3
-        return 1 - (0.5 * z - (z * r - x * y));
-    }
-    // qx = x^2/32 rounded down to few bits, taken out exactly before the subtraction.
-    const double qx =
-        ix > 0x3FE90000U
-            ? 0.28125
-            : std::bit_cast<double>(static_cast<std::uint64_t>(ix - 0x00200000U) << 32);
-    const double hz = 0.5 * z - qx;
-    const double a = 1 - qx;
-    return a - (hz - (z * r - x * y));
+    // cos(x + y) = 1 - x^2 / 2 + x^2 r - x y
+    const TExactSum sum = ExactSum(1, -0.5 * z); // halving is exact
+    const double small = -0.5 * square.Error + z * r - x * y;
+    return sum.Sum + (sum.Error + small);
 }
 
 // -1 / w, with w = z + v split so that the division loses nothing.
