@@ -3,7 +3,9 @@
 #include "engine/CalculatorExpression.h"
 #include "engine/ExpressionTextConvert.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +66,39 @@ void BM_TypicalExpression(benchmark::State& state) {
     state.SetLabel(std::string(text.begin(), text.end()).substr(0, 24));
 }
 BENCHMARK(BM_TypicalExpression)->DenseRange(0, std::size(TypicalExpressions) - 1);
+
+// The double engine alone on the typical expressions: the key lists are converted once, each
+// iteration loads the registers and evaluates all of them.
+void BM_EvaluateTypical(benchmark::State& state) {
+    const TVariableDictionary dictionary = MakeDictionary();
+    std::vector<TExpressionKeyList> keyLists;
+    for (const std::u16string_view text : TypicalExpressions) {
+        TExpressionTextConvert converter(dictionary);
+        if (converter.Convert(text)) {
+            keyLists.push_back(converter.TakeKeyList());
+        }
+    }
+    for (auto _ : state) {
+        for (const TExpressionKeyList& keys : keyLists) {
+            TCalculatorExpression expression;
+            expression.SetVariableDictionary(dictionary);
+            expression.SetLastValue(1.5);
+            expression.SetPreLastValue(0.5);
+            expression.SetVarM(3);
+            expression.SetVarGT(4);
+            expression.SetKeyList(keys);
+            try {
+                benchmark::DoNotOptimize(expression.Calc());
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keyLists.size()));
+}
+// On a shared machine the fastest of several repetitions is the steadiest figure.
+BENCHMARK(BM_EvaluateTypical)->ComputeStatistics("min", [](const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+});
 
 // Texts of up to 1024 characters built to be slow.
 std::u16string RepeatText(std::u16string_view unit, std::u16string_view tail = u"1",
