@@ -613,7 +613,7 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         break;
     case ekArcSinH:
         // ln(x + sqrt(x^2 + 1)) cancels for large negative x and loses tiny ones.
-        result = std::asinh(x);
+        result = ArcSinH(x);
         break;
     case ekArcCosH:
         result = std::log(x + std::sqrt((x - 1) / (x + 1)) * (x + 1));

@@ -296,6 +296,24 @@ double Cosine(double x) {
     }
 }
 
+double ArcSinH(double x) {
+    constexpr double ln2 = 6.93147180559945286227e-01;
+    const double magnitude = std::fabs(x);
+    if (!std::isfinite(x) || magnitude < 0x1p-28) {
+        return x; // arcsinh x is x this close to 0
+    }
+    double w = 0;
+    if (magnitude > 0x1p28) {
+        w = std::log(magnitude) + ln2;
+    } else if (magnitude > 2) {
+        w = std::log(2 * magnitude + 1 / (std::sqrt(x * x + 1) + magnitude));
+    } else {
+        const double t = x * x;
+        w = std::log1p(magnitude + t / (1 + std::sqrt(1 + t)));
+    }
+    return std::copysign(w, x);
+}
+
 double Tangent(double x) {
     if (!std::isfinite(x)) {
         return std::numeric_limits<double>::quiet_NaN();

@@ -13,4 +13,9 @@ double Sine(double x);
 double Cosine(double x);
 double Tangent(double x);
 
+// arcsinh by the classic formulas over log and log1p, without cancellation for large negative or
+// tiny arguments. The C libraries' own asinh differ in the last place (MinGW's and glibc's at 1
+// and at 1E9); the log and log1p beneath these formulas agree on every argument tried.
+double ArcSinH(double x);
+
 } // namespace kalvio

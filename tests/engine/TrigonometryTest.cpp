@@ -48,6 +48,28 @@ TEST(Trigonometry, HardArgumentsGiveTheSameDigitsEverywhere) {
     }
 }
 
+// As glibc's: the nearest double (bc -l: l(x + sqrt(x^2 + 1))) but where noted.
+TEST(Trigonometry, ArcSinHGivesTheSameDigitsEverywhere) {
+    struct TCase {
+        double X;
+        double Expected;
+    };
+    constexpr TCase cases[] = {
+        {1, 0x1.c34366179d427p-1},
+        {0.5, 0x1.ecc2caec5160ap-2},
+        {3, 0x1.d185b507edc0ep+0},
+        {1E9, 0x1.56a9a0b23d187p+4},         // one unit below the nearest
+        {-1E9, -0x1.56a9a0b23d187p+4},       // one unit below the nearest
+        {123456789012, 0x1.a3b784a2c90ap+4}, // one unit below the nearest
+        {1E-300, 1E-300},
+    };
+    for (const TCase& test : cases) {
+        EXPECT_EQ(ArcSinH(test.X), test.Expected) << test.X;
+    }
+    EXPECT_TRUE(std::signbit(ArcSinH(-0.0)));
+    EXPECT_EQ(ArcSinH(-INFINITY), -INFINITY);
+}
+
 TEST(Trigonometry, SignsZerosAndNonFiniteArguments) {
     EXPECT_TRUE(std::signbit(Sine(-0.0)));
     EXPECT_TRUE(std::signbit(Tangent(-0.0)));
