@@ -2,15 +2,23 @@
 
 #pragma once
 
+#include "calculator/CalcMode.h"
+#include "calculator/CalculationFlow.h"
 #include "calculator/CalculatorEvents.h"
+#include "calculator/CalculatorModes.h"
 #include "calculator/CalculatorRegisters.h"
 #include "calculator/DualValue.h"
 #include "calculator/ExpressionField.h"
+#include "calculator/FieldEditor.h"
+#include "calculator/HistoryStore.h"
+#include "calculator/KeyInput.h"
+#include "calculator/MemoryActions.h"
 #include "calculator/PhysicalConstants.h"
 #include "calculator/RealTimeCalculation.h"
 #include "calculator/ResultDisplay.h"
+#include "calculator/ResultPresenter.h"
 #include "calculator/TaskExecutor.h"
-#include "calculator/TypedCommand.h"
+#include "calculator/TypedCommandApplier.h"
 #include "calculator/VirtualKey.h"
 #include "display/ResultViewType.h"
 #include "engine/AngleType.h"
@@ -20,24 +28,19 @@
 #include "state/ExpressionHistory.h"
 
 #include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace kalvio {
 
-class TCalculatorExpression;
-class TBcdCalculatorExpression;
-
 // The calculator without a window: it owns the whole calculator state (registers in both number
-// forms, variables, history, saved expressions, modes, CALC mode, settings) and carries out every
-// operation of the main window. It reaches the screen only through the expression field, the
-// result display and the event interface, all on the owner (UI) thread; the real-time evaluation
-// runs on the injected executor's workers from a snapshot.
+// forms, variables, history, saved expressions, modes, CALC mode, settings) and offers every
+// operation of the main window, carried out by its parts (key input, calculation flow, typed
+// commands, memory, presentation, field editing). It reaches the screen only through the
+// expression field, the result display and the event interface, all on the owner (UI) thread;
+// the real-time evaluation runs on the injected executor's workers from a snapshot.
 class TCalculator {
 public:
     TCalculator(TExpressionField& field, TResultDisplay& display, TCalculatorEvents& events,
@@ -88,9 +91,7 @@ public:
     void ExpressionEditMouseDown();
     // True where typed characters do nothing (a CALC cycle has shown its result; Enter or AC
     // goes on): input-method compositions are ignored there too.
-    bool IgnoresTypedCharacters() const {
-        return FIsVarCalcMode && !FVarCalcing && !FIsVarCalcModeSubstitute;
-    }
+    bool IgnoresTypedCharacters() const { return FCalcMode.IgnoresTypedCharacters(); }
 
     // Double-clicks in the panels. Index -1 recalls `Text` instead of a history entry.
     void RecallHistoryEntry(int Index, const std::u16string& Text);
@@ -157,75 +158,31 @@ public:
     const TCalculatorRegisters& Registers() const { return FRegisters; }
     TVariableDictionary& VariableDictionary() { return FVariableDictionary; }
     // The history, oldest first; a bounded queue, so recording drops the oldest entry cheaply.
-    TExpressionHistoryList& ExpressionHistorys() { return FExpressionHistorys; }
+    TExpressionHistoryList& ExpressionHistorys() { return FHistory.Entries(); }
     std::vector<std::u16string>& ExpressionRecordList() { return FExpressionRecordList; }
-    int ExpressionHistoryIndex() const { return FExpressionHistoryIndex; }
-    int HistoryCount() const { return FHistoryCount; }
-    bool IsCalc() const { return FIsCalc; }
-    bool IsBigDecimal() const { return FIsBigDecimal; }
-    TAngleType AngleMode() const { return FAngleMode; }
-    TResultViewType DigitDisplayMode() const { return FDigitDisplayMode; }
-    int RoundDecimal() const { return FRoundDecimal; }
-    int Eng() const { return FEng; }
-    bool IsDigitGroupingSeparator() const { return FIsDigitGroupingSeparator; }
-    int SignificantDigits() const { return FSignificantDigits; }
-    int BcdSignificantDigits() const { return FBcdSignificantDigits; }
-    bool IsRealTimeCalc() const { return FIsRealTimeCalc; }
-    bool IsPushShiftBtn() const { return FIsPushShiftBtn; }
-    bool IsVarCalcMode() const { return FIsVarCalcMode; }
-    bool VarCalcing() const { return FVarCalcing; }
-    bool IsVarCalcModeSubstitute() const { return FIsVarCalcModeSubstitute; }
-    int CalcModeVarIndex() const { return FCalcModeVarIndex; }
-    const std::vector<std::u16string>& CalcModeVariableList() const {
-        return FCalcModeVariableList;
-    }
-    const std::u16string& CalcModeExpressionText() const { return FCalcModeExpressionText; }
+    int ExpressionHistoryIndex() const { return FHistory.Index(); }
+    int HistoryCount() const { return FHistory.Limit(); }
+    bool IsCalc() const { return FFlow.IsCalc(); }
+    bool IsBigDecimal() const { return FModes.IsBigDecimal; }
+    TAngleType AngleMode() const { return FModes.AngleMode; }
+    TResultViewType DigitDisplayMode() const { return FModes.DigitDisplayMode; }
+    int RoundDecimal() const { return FModes.RoundDecimal; }
+    int Eng() const { return FModes.Eng; }
+    bool IsDigitGroupingSeparator() const { return FModes.IsDigitGroupingSeparator; }
+    int SignificantDigits() const { return FModes.SignificantDigits; }
+    int BcdSignificantDigits() const { return FModes.BcdSignificantDigits; }
+    bool IsRealTimeCalc() const { return FModes.IsRealTimeCalc; }
+    bool IsPushShiftBtn() const { return FModes.IsPushShiftBtn; }
+    bool IsVarCalcMode() const { return FCalcMode.IsActive(); }
+    bool VarCalcing() const { return FCalcMode.IsAsking(); }
+    bool IsVarCalcModeSubstitute() const { return FCalcMode.IsAwaitingAnswer(); }
+    int CalcModeVarIndex() const { return FCalcMode.Index(); }
+    const std::vector<std::u16string>& CalcModeVariableList() const { return FCalcMode.Names(); }
+    const std::u16string& CalcModeExpressionText() const { return FCalcMode.Expression(); }
 
 private:
-    // How an assignment ended, beyond what AssignVariable reports.
-    enum TAssignOutcome : std::uint8_t { aoRefused, aoFailed, aoStored };
-
-    TAssignOutcome AssignVariableOutcome(bool AddHistory, bool IsOverwrite,
-                                         const std::u16string& Comment);
-    bool IsRefusedVariableName(const std::u16string& Name) const;
-    bool EvaluateExpression(const std::u16string& Text, bool AddHistory);
-    void EvaluateDouble(const TExpressionKeyList& KeyList, bool AddHistory);
-    void EvaluateBcd(const TExpressionKeyList& KeyList, bool AddHistory);
-    // How the newest history entry is shown again: its text only, its recorded value, or its
-    // text evaluated again (after an angle change).
-    enum TShowEntry : std::uint8_t { seTextOnly, seRecordedValue, seEvaluatedAgain };
-    void ShowNewestEntry(TShowEntry How);
-    void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
-    bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
-    // Runs an evaluation that shows its own value; shows the error word of a failure instead.
-    // Either way the result is then on show; false after a failure.
-    bool ShowOutcome(const std::function<void()>& Evaluate);
-    void ShowRestoredResult();
-    // What follows a successful evaluation: registers, display, GT, history. The evaluator state's
-    // Ans is the answer the evaluator saw (its LastValue).
-    void FinishEvaluation(const TExpressionKeyList& KeyList, const TDualValue& Result,
-                          const TCalculatorRegisters& EvaluatorState, bool AddHistory);
-    void PrepareEvaluator(TCalculatorExpression& Evaluator) const;
-    void PrepareEvaluator(TBcdCalculatorExpression& Evaluator,
-                          const TExpressionKeyList& KeyList) const;
-    TCalculatorRegisters TakeEvaluatorState(const TCalculatorExpression& Evaluator) const;
-    TCalculatorRegisters TakeEvaluatorState(const TBcdCalculatorExpression& Evaluator) const;
-    void AddHistoryEntry(const TCalculatorRegisters& Loaded,
-                         const TCalculatorRegisters& EvaluatorState, const TDualValue& Value);
-
-    bool ApplyTypedCommand(const TTypedCommand& Command);
-    void RecallHistoryByKey(int Index);
-    void KeepHistoryIndexInRange();
-    void ChangeMemory(bool IsPlus);
-    void HideMemoryButton();
-    void EndVarCalcMode();
-    void ShowValue(const TDualValue& Value);
-    void ShowZero();
-    void ShowError(std::u16string_view Message);
-    void SetFieldText(const std::u16string& Text);
-    int FieldLength() const;
-    void ApplyDisplaySettings();
-    void ApplyStoredDisplayMode();
+    void ShowRounded(TResultViewType Mode, int Digits, int Least);
+    void ShowInDisplayMode(TResultViewType Mode);
 
     TExpressionField& FField;
     TResultDisplay& FDisplay;
@@ -233,51 +190,20 @@ private:
 
     TCalculatorRegisters FRegisters;
     TVariableDictionary FVariableDictionary;
-    TExpressionHistoryList FExpressionHistorys;
     std::vector<std::u16string> FExpressionRecordList;
     TAppData FAppData;
     std::filesystem::path FSettingsFile;
-    int FExpressionHistoryIndex = 0;
-    int FHistoryCount = 30;
+    TCalculatorModes FModes;
 
-    bool FIsCalc = false;
-    bool FIsBigDecimal = false;
-    TAngleType FAngleMode = atDeg;
-    bool FVarSubstituting = false;
-    bool FIsRealTimeCalc = false;
-    bool FIsPushShiftBtn = false;
-
-    TResultViewType FDigitDisplayMode = vtNormal;
-    int FRoundDecimal = 0;
-    int FEng = 0;
-    bool FIsDigitGroupingSeparator = false;
-    int FSignificantDigits = 10;
-    int FBcdSignificantDigits = 15;
-
-    bool FIsVarCalcMode = false;
-    std::vector<std::u16string> FCalcModeVariableList;
-    int FCalcModeVarIndex = 0;
-    std::u16string FCalcModeExpressionText;
-    bool FVarCalcing = false;
-    bool FIsVarCalcModeSubstitute = false;
-
-    // Operations that end with a result, an error or a refreshed display change the field without
-    // starting real-time evaluations, which would otherwise show after them.
-    class TQuietField {
-    public:
-        explicit TQuietField(TCalculator& calculator) : FCalculator(calculator) {
-            ++FCalculator.FQuietFieldDepth;
-        }
-        TQuietField(const TQuietField&) = delete;
-        TQuietField& operator=(const TQuietField&) = delete;
-        ~TQuietField() { --FCalculator.FQuietFieldDepth; }
-
-    private:
-        TCalculator& FCalculator;
-    };
-    int FQuietFieldDepth = 0;
-    bool FIsShownBcdValid = true;
+    TFieldEditor FEditor;
+    TResultPresenter FPresenter;
+    THistoryStore FHistory;
+    TCalcMode FCalcMode;
+    TMemoryActions FMemory;
     TRealTimeCalculation FRealTimeCalculation;
+    TTypedCommandApplier FCommands;
+    TCalculationFlow FFlow;
+    TKeyInput FKeys;
 };
 
 } // namespace kalvio

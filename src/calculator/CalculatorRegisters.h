@@ -25,4 +25,9 @@ struct TCalculatorRegisters {
     std::int32_t VarGTCount = 0;
 };
 
+// Counters wrap like the 32-bit integers they are, without signed overflow.
+inline void IncrementCount(std::int32_t& counter) {
+    counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1U);
+}
+
 } // namespace kalvio

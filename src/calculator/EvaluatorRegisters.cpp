@@ -61,58 +61,67 @@ void CheckBcdOperands(const TExpressionKeyList& keyList, const TCalculatorRegist
     }
 }
 
+// Where an evaluator's number form lives in the registers, and how a value it hands back
+// becomes a pair again.
+template <typename TNumber, typename TKeepOrFrom> struct TRegisterForm {
+    TNumber TDualValue::*Pair;
+    TNumber TCalculatorRegisters::*X;
+    TNumber TCalculatorRegisters::*Y;
+    TKeepOrFrom KeepOrFrom;
+};
+constexpr TRegisterForm DoubleForm{&TDualValue::Value, &TCalculatorRegisters::VarX,
+                                   &TCalculatorRegisters::VarY, KeepOrFromDouble};
+constexpr TRegisterForm BcdForm{&TDualValue::BcdValue, &TCalculatorRegisters::BcdVarX,
+                                &TCalculatorRegisters::BcdVarY, KeepOrFromBcd};
+
+template <typename TEvaluator, typename TForm>
+void Load(TEvaluator& evaluator, const TCalculatorRegisters& registers, const TForm& form) {
+    evaluator.SetVarM(registers.VarM.*form.Pair);
+    evaluator.SetVarX(registers.*form.X);
+    evaluator.SetVarY(registers.*form.Y);
+    evaluator.SetVarGT(registers.VarGT.*form.Pair);
+    evaluator.SetVarMCount(registers.VarMCount);
+    evaluator.SetVarGTCount(registers.VarGTCount);
+    evaluator.SetLastValue(registers.Ans.*form.Pair);
+    evaluator.SetPreLastValue(registers.PreAns.*form.Pair);
+}
+
+template <typename TEvaluator, typename TForm>
+TCalculatorRegisters Read(const TEvaluator& evaluator, const TCalculatorRegisters& loaded,
+                          const TForm& form) {
+    TCalculatorRegisters state = loaded;
+    state.Ans = form.KeepOrFrom(loaded.Ans, evaluator.LastValue());
+    state.VarM = form.KeepOrFrom(loaded.VarM, evaluator.VarM());
+    state.VarGT = form.KeepOrFrom(loaded.VarGT, evaluator.VarGT());
+    state.*form.X = evaluator.VarX();
+    state.*form.Y = evaluator.VarY();
+    state.VarMCount = evaluator.VarMCount();
+    state.VarGTCount = evaluator.VarGTCount();
+    return state;
+}
+
 } // namespace
 
 void LoadRegisters(TCalculatorExpression& evaluator, const TCalculatorRegisters& registers,
                    TAngleType angleMode) {
-    evaluator.SetVarM(registers.VarM.Value);
-    evaluator.SetVarX(registers.VarX);
-    evaluator.SetVarY(registers.VarY);
-    evaluator.SetVarGT(registers.VarGT.Value);
-    evaluator.SetVarMCount(registers.VarMCount);
-    evaluator.SetVarGTCount(registers.VarGTCount);
-    evaluator.SetLastValue(registers.Ans.Value);
-    evaluator.SetPreLastValue(registers.PreAns.Value);
+    Load(evaluator, registers, DoubleForm);
     evaluator.SetAngleMode(angleMode);
 }
 
 void LoadRegisters(TBcdCalculatorExpression& evaluator, const TCalculatorRegisters& registers,
                    const TExpressionKeyList& keyList, const TVariableDictionary& variables) {
     CheckBcdOperands(keyList, registers, variables);
-    evaluator.SetVarM(registers.VarM.BcdValue);
-    evaluator.SetVarX(registers.BcdVarX);
-    evaluator.SetVarY(registers.BcdVarY);
-    evaluator.SetVarGT(registers.VarGT.BcdValue);
-    evaluator.SetVarMCount(registers.VarMCount);
-    evaluator.SetVarGTCount(registers.VarGTCount);
-    evaluator.SetLastValue(registers.Ans.BcdValue);
-    evaluator.SetPreLastValue(registers.PreAns.BcdValue);
+    Load(evaluator, registers, BcdForm);
 }
 
 TCalculatorRegisters ReadRegisters(const TCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded) {
-    TCalculatorRegisters state = loaded;
-    state.Ans = KeepOrFromDouble(loaded.Ans, evaluator.LastValue());
-    state.VarM = KeepOrFromDouble(loaded.VarM, evaluator.VarM());
-    state.VarGT = KeepOrFromDouble(loaded.VarGT, evaluator.VarGT());
-    state.VarX = evaluator.VarX();
-    state.VarY = evaluator.VarY();
-    state.VarMCount = evaluator.VarMCount();
-    state.VarGTCount = evaluator.VarGTCount();
-    return state;
+    return Read(evaluator, loaded, DoubleForm);
 }
 
 TCalculatorRegisters ReadRegisters(const TBcdCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded) {
-    TCalculatorRegisters state = loaded;
-    state.Ans = KeepOrFromBcd(loaded.Ans, evaluator.LastValue());
-    state.VarM = KeepOrFromBcd(loaded.VarM, evaluator.VarM());
-    state.VarGT = KeepOrFromBcd(loaded.VarGT, evaluator.VarGT());
-    state.BcdVarX = evaluator.VarX();
-    state.BcdVarY = evaluator.VarY();
-    state.VarMCount = evaluator.VarMCount();
-    state.VarGTCount = evaluator.VarGTCount();
-    return state;
+    return Read(evaluator, loaded, BcdForm);
 }
 
 } // namespace kalvio

@@ -2,10 +2,8 @@
 
 #include "calculator/RealTimeCalculation.h"
 
-#include "calculator/EvaluatorRegisters.h"
+#include "calculator/Evaluation.h"
 #include "engine/BaseExpression.h"
-#include "engine/BcdCalculatorExpression.h"
-#include "engine/CalculatorExpression.h"
 #include "engine/ExpressionTextConvert.h"
 #include "engine/MojiConvert.h"
 
@@ -36,21 +34,6 @@ TVariableDictionary ReachableVariables(std::u16string_view text,
     return reachable;
 }
 
-TDualValue Evaluate(const TRealTimeSnapshot& snapshot, const TExpressionKeyList& keyList) {
-    if (snapshot.IsBigDecimal) {
-        TBcdCalculatorExpression evaluator;
-        evaluator.SetKeyList(keyList);
-        evaluator.SetVariableDictionary(snapshot.Variables);
-        LoadRegisters(evaluator, snapshot.Registers, keyList, snapshot.Variables);
-        return TDualValue::FromBcd(evaluator.Calc());
-    }
-    TCalculatorExpression evaluator;
-    evaluator.SetKeyList(keyList);
-    evaluator.SetVariableDictionary(snapshot.Variables);
-    LoadRegisters(evaluator, snapshot.Registers, snapshot.AngleMode);
-    return TDualValue::FromDouble(evaluator.Calc());
-}
-
 } // namespace
 
 TRealTimeSnapshot MakeRealTimeSnapshot(std::u16string text, const TCalculatorRegisters& registers,
@@ -73,7 +56,9 @@ TDualValue EvaluateSnapshot(const TRealTimeSnapshot& snapshot) {
     if (!converter.Convert(snapshot.Text)) {
         throw EExpressionError(enSyntaxError, converter.ErrorIndex());
     }
-    return Evaluate(snapshot, converter.KeyList());
+    return Evaluate(converter.KeyList(), snapshot.Registers, snapshot.AngleMode,
+                    snapshot.IsBigDecimal, snapshot.Variables)
+        .Value;
 }
 
 std::optional<TDualValue> EvaluateRealTime(const TRealTimeSnapshot& snapshot) {

@@ -3,6 +3,7 @@
 #include "engine/BcdExpression.h"
 
 #include "engine/EngineErrors.h"
+#include "engine/ExpressionGrammar.inl"
 
 #include <array>
 #include <cmath>
@@ -22,7 +23,7 @@ const TBcd& One() {
 }
 
 // Pi as the calculator's double, through its text with 15 significant digits: 3.14159265358979.
-const TBcd& Pi() {
+const TBcd& DecimalPi() {
     static const TBcd pi = DoubleToBcd(3.141592653589793);
     return pi;
 }
@@ -40,18 +41,14 @@ TBcd IntegerDivision(const TBcd& left, const TBcd& right, bool remainder) {
 
 } // namespace
 
-TBcd TBcdExpression::Calc() {
-    if (!HasFormula()) {
-        return Zero();
-    }
-    StartScan();
-    FPowerBudget = TBcdPowerBudget();
-    NextToken();
-    const TBcd result = EvalSum();
-    if (Token != ekNewLine) {
-        RaiseError(enSyntaxError);
-    }
-    return result;
+template class TExpressionGrammar<TBcdExpression, TBcd>;
+
+TBcd TBcdExpression::IntegerDivide(const TBcd& a, const TBcd& b, bool isRemainder) const {
+    return IntegerDivision(a, b, isRemainder);
+}
+
+const TBcd& TBcdExpression::Pi() const {
+    return DecimalPi();
 }
 
 // An invalid text raises the decimal library's error, not a syntax error.
@@ -65,117 +62,19 @@ void TBcdExpression::NextToken() {
     NextCommonToken();
 }
 
-TBcd TBcdExpression::EvalSum() {
-    TBcd value = EvalProduct();
-    while (Token == ekOperator1) {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        const TBcd right = EvalProduct();
-        value = op == ekAdd ? BcdAdd(value, right) : BcdSubtract(value, right);
+TBcd TBcdExpression::Postfix(TExpressionKey op, const TBcd& value) {
+    switch (op) {
+    case ekSquare:
+        return BcdMultiply(value, value);
+    case ekCube:
+        return BcdMultiply(BcdMultiply(value, value), value);
+    case ekReciprocal:
+        return BcdDivide(One(), value);
+    case ekFactorial:
+        return Factorial(value);
+    default: // ekPercent
+        return BcdDivide(value, IntegerToBcd(100));
     }
-    return value;
-}
-
-TBcd TBcdExpression::EvalProduct() {
-    TBcd value = EvalImplicitProduct();
-    while (Token == ekOperator2) {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        const TBcd right = EvalImplicitProduct();
-        switch (op) {
-        case ekMulti:
-            value = BcdMultiply(value, right);
-            break;
-        case ekDiv:
-            value = BcdDivide(value, right);
-            break;
-        default:
-            value = IntegerDivision(value, right, op == ekMod);
-            break;
-        }
-    }
-    return value;
-}
-
-TBcd TBcdExpression::EvalImplicitProduct() {
-    EnterNestingLevel();
-    TBcd value = EvalPower();
-    for (;;) {
-        if (Token == ekOperator3) {
-            NextToken();
-        } else if (Token <= ekOmissionMulop) {
-            break;
-        }
-        value = BcdMultiply(value, EvalPower());
-    }
-    LeaveNestingLevel();
-    return value;
-}
-
-TBcd TBcdExpression::EvalPower() {
-    TBcd value = EvalPostfix();
-    while (Token == ekOperator4) {
-        NextToken();
-        value = Power(value, EvalPostfix());
-    }
-    return value;
-}
-
-TBcd TBcdExpression::EvalPostfix() {
-    TBcd value = EvalTightProduct();
-    while (Token == ekOperator5) {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        switch (op) {
-        case ekSquare:
-            value = BcdMultiply(value, value);
-            break;
-        case ekCube:
-            value = BcdMultiply(BcdMultiply(value, value), value);
-            break;
-        case ekReciprocal:
-            value = BcdDivide(One(), value);
-            break;
-        case ekFactorial:
-            value = Factorial(value);
-            break;
-        default: // ekPercent
-            value = BcdDivide(value, IntegerToBcd(100));
-            break;
-        }
-    }
-    return value;
-}
-
-TBcd TBcdExpression::EvalTightProduct() {
-    TBcd value = Factor();
-    while (Token == ekOperator6) {
-        NextToken();
-        value = BcdMultiply(value, Factor());
-    }
-    return value;
-}
-
-TBcd TBcdExpression::Factor() {
-    TBcd value;
-    switch (Token) {
-    case ekNumber:
-        value = Value;
-        NextToken();
-        break;
-    case ekLParen:
-        NextToken();
-        value = EvalSum();
-        CloseParenthesis();
-        break;
-    case ekPi:
-        value = Pi();
-        NextToken();
-        break;
-    default:
-        RaiseError(enSyntaxError);
-    }
-    return value;
 }
 
 // x^y for a whole-number y, by the step-by-step definition (BcdPower). A power that cannot be

@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "engine/BaseExpression.h"
 #include "engine/Bcd.h"
 #include "engine/BcdPower.h"
+#include "engine/ExpressionGrammar.h"
 
 namespace kalvio {
 
@@ -19,32 +19,35 @@ namespace kalvio {
 // budget of one evaluation) and EBcdOverflowException (a result beyond 64 digits) pass through
 // unchanged; DIV and MOD raise EIntegerDivisionError for a zero divisor and EConvertError for an
 // operand outside the 32-bit range.
-class TBcdExpression : public TBaseExpression {
+class TBcdExpression : public TExpressionGrammar<TBcdExpression, TBcd> {
 public:
-    // The value of the key list; 0 when none was set.
-    TBcd Calc();
+    // The grammar's hooks (see CExpressionEngine).
+    TBcd Add(const TBcd& a, const TBcd& b) const { return BcdAdd(a, b); }
+    TBcd Subtract(const TBcd& a, const TBcd& b) const { return BcdSubtract(a, b); }
+    TBcd Multiply(const TBcd& a, const TBcd& b) const { return BcdMultiply(a, b); }
+    TBcd Divide(const TBcd& a, const TBcd& b) const { return BcdDivide(a, b); }
+    TBcd IntegerDivide(const TBcd& a, const TBcd& b, bool isRemainder) const;
+    TBcd Power(const TBcd& base, const TBcd& exponent);
+    TBcd Postfix(TExpressionKey op, const TBcd& value);
+    // Decimal mode has no root operator: its key never becomes an operator token here.
+    TBcd Root(const TBcd&, const TBcd&) { RaiseError(enSyntaxError); }
+    // Decimal results need no checkpoint: every operation raises its own error.
+    const TBcd& Checked(const TBcd& value) const { return value; }
+    const TBcd& Pi() const;
+    void StartEvaluation() { FPowerBudget = TBcdPowerBudget(); }
+    TBcd ExtraFactor() { RaiseError(enSyntaxError); }
 
 protected:
     void ReadNumber() override;
     void NextToken() override;
-    virtual TBcd Factor();
-
-    TBcd EvalSum();
-    TBcd EvalProduct();
-    TBcd EvalImplicitProduct();
-    TBcd EvalPower();
-    TBcd EvalPostfix();
-    TBcd EvalTightProduct();
-
-    // The number read last by ReadNumber.
-    TBcd Value;
 
 private:
-    TBcd Power(const TBcd& x, const TBcd& y);
     TBcd Factorial(const TBcd& x);
 
     // Shared by the powers of one Calc.
     TBcdPowerBudget FPowerBudget;
 };
+
+extern template class TExpressionGrammar<TBcdExpression, TBcd>;
 
 } // namespace kalvio

@@ -145,37 +145,24 @@ std::uint32_t DivideLimbs(std::uint32_t* limbs, int size, std::uint32_t divisor)
     return static_cast<std::uint32_t>(remainder);
 }
 
+// Divides by the one of `Divisors` that equals `divisor` with its constant loop; false when
+// none does.
+template <std::uint32_t... Divisors>
+bool DivideByConstant(std::uint32_t divisor, std::uint32_t* limbs, int size,
+                      std::uint32_t& remainder) {
+    return ((divisor == Divisors && (remainder = DivideLimbs<Divisors>(limbs, size), true)) || ...);
+}
+
 } // namespace
 
 std::uint32_t TBcdInteger::DivideSmall(std::uint32_t divisor) {
-    std::uint32_t remainder = 0;
-    switch (divisor) {
-    case 1:
+    if (divisor == 1) {
         return 0;
-    case 10:
-        remainder = DivideLimbs<10>(FLimbs.data(), FSize);
-        break;
-    case 100:
-        remainder = DivideLimbs<100>(FLimbs.data(), FSize);
-        break;
-    case 1'000:
-        remainder = DivideLimbs<1'000>(FLimbs.data(), FSize);
-        break;
-    case 10'000:
-        remainder = DivideLimbs<10'000>(FLimbs.data(), FSize);
-        break;
-    case 100'000:
-        remainder = DivideLimbs<100'000>(FLimbs.data(), FSize);
-        break;
-    case 1'000'000:
-        remainder = DivideLimbs<1'000'000>(FLimbs.data(), FSize);
-        break;
-    case 10'000'000:
-        remainder = DivideLimbs<10'000'000>(FLimbs.data(), FSize);
-        break;
-    default:
+    }
+    std::uint32_t remainder = 0;
+    if (!DivideByConstant<10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000>(
+            divisor, FLimbs.data(), FSize, remainder)) {
         remainder = DivideLimbs(FLimbs.data(), FSize, divisor);
-        break;
     }
     Trim();
     return remainder;

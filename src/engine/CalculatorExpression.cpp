@@ -2,6 +2,8 @@
 
 #include "engine/CalculatorExpression.h"
 
+#include "engine/CalculatorEvaluator.inl"
+
 #include <cmath>
 #include <string>
 
@@ -25,84 +27,15 @@ double RoundAngle(double theta) {
 
 } // namespace
 
-void TCalculatorExpression::NextToken() {
-    if (!AtEnd() && (C == ekPol || C == ekRec)) {
-        Token = C;
-        Step();
-        return;
-    }
-    TExpression::NextToken();
-}
+template class TCalculatorEvaluator<TExpression, double>;
 
 double TCalculatorExpression::Factor() {
     double value = 0;
-    switch (Token) {
-    case ekAns:
-        value = FLastValue;
-        NextToken();
-        break;
-    case ekPreAns:
-        value = FPreLastValue;
-        NextToken();
-        break;
-    case ekVarM:
-        value = FVarM;
-        NextToken();
-        break;
-    case ekVarX:
-        value = FVarX;
-        NextToken();
-        break;
-    case ekVarY:
-        value = FVarY;
-        NextToken();
-        break;
-    case ekVarGT:
-        value = FVarGT;
-        NextToken();
-        break;
-    case ekVarMCount:
-        value = FVarMCount;
-        NextToken();
-        break;
-    case ekVarGTCount:
-        value = FVarGTCount;
-        NextToken();
-        break;
-    case ekVariable:
-        value = ReadVariable();
-        break;
-    case ekPol:
-    case ekRec:
-        value = ReadCoordinateConversion(Token);
-        break;
-    default:
-        value = TExpression::Factor();
-        break;
+    if (!ReadRegister(value)) {
+        value = Token == ekPol || Token == ekRec ? ReadCoordinateConversion(Token)
+                                                 : TExpression::Factor();
     }
-    return CheckValue(value);
-}
-
-// ekVariable "(" digits ")": the digits are the variable's number in the dictionary.
-double TCalculatorExpression::ReadVariable() {
-    NextToken();
-    std::int64_t number = 0;
-    bool valid = !AtEnd() && IsNumberKey(C);
-    while (!AtEnd() && IsNumberKey(C)) {
-        valid = valid && C >= ek0 && C <= ek9 && number <= INT32_MAX;
-        number = valid ? number * 10 + (C - ek0) : 0;
-        Step();
-    }
-    if (!valid || number > INT32_MAX) {
-        RaiseError(enSyntaxError);
-    }
-    if (FVariableDictionary == nullptr) {
-        throw EVariableNotFound("No variable dictionary");
-    }
-    const double value = FVariableDictionary->GetValueItems(static_cast<std::int32_t>(number));
-    Step();
-    NextToken();
-    return value;
+    return Checked(value);
 }
 
 double TCalculatorExpression::ReadCoordinateConversion(TExpressionKey conversion) {
@@ -115,9 +48,9 @@ double TCalculatorExpression::ReadCoordinateConversion(TExpressionKey conversion
     }
     double value = 0;
     if (conversion == ekPol) {
-        const double r = CheckValue(std::sqrt(first * first + second * second));
-        FVarX = r;
-        double theta = CheckValue(std::atan2(second, first));
+        const double r = Checked(std::sqrt(first * first + second * second));
+        SetVarX(r);
+        double theta = Checked(std::atan2(second, first));
         if (AngleMode() == atDeg) {
             theta = RoundAngle(theta * kRadToDeg);
         } else if (AngleMode() == atRad) {
@@ -125,13 +58,14 @@ double TCalculatorExpression::ReadCoordinateConversion(TExpressionKey conversion
         } else {
             theta *= kRadToGrad;
         }
-        FVarY = theta;
+        SetVarY(theta);
         value = r;
     } else {
         // Through the functions themselves, so that Rec(2,90) gives an X of exactly 0.
-        FVarX = CheckValue(first * EvalTrig(ekCos, second)) + 0.0; // no negative zero in a register
-        FVarY = CheckValue(first * EvalTrig(ekSin, second)) + 0.0;
-        value = FVarX;
+        // No negative zero in a register.
+        SetVarX(Checked(first * EvalTrig(ekCos, second)) + 0.0);
+        SetVarY(Checked(first * EvalTrig(ekSin, second)) + 0.0);
+        value = VarX();
     }
     if (C != ekEnd) {
         RaiseError(enSyntaxError);

@@ -2,12 +2,10 @@
 
 #include "engine/Expression.h"
 
-#include "engine/EngineErrors.h"
+#include "engine/ExpressionGrammar.inl"
 #include "engine/Trigonometry.h"
 
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +18,7 @@ namespace kalvio {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = RealPi;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kGradToRad = 0.015707963267948967;
@@ -28,133 +26,10 @@ constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kRadToGrad = 63.66197723675813;
 constexpr double kLog10E = 0.4342944819032518;
 constexpr double kLog2E = 1.4426950408889634;
-// Rounding residue: a sum or a function value this small is cleared only where it is also this
-// small relative to its operands or argument, so that a small number stays a number.
-constexpr double kResidue = 1E-12;
 constexpr double kMaxTrigRadians = 200000000;
-constexpr double kTwoPow63 = 9223372036854775808.0;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 bool IsDigit(char16_t ch) {
     return ch >= u'0' && ch <= u'9';
-}
-
-constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// A decimal literal: optional sign, digits with an optional "." and fraction (at least one
-// digit), optional "E" with optional sign and at least one digit. Locale-independent.
-std::optional<double> ParseDecimalLiteral(std::u16string_view text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    const std::size_t start = i;
-    std::size_t mantissaDigits = 0;
-    std::size_t leadingZeros = 0; // zeros before the first significant digit
-    std::size_t integerDigits = 0;
-    bool seenSignificant = false;
-    bool inFraction = false;
-    std::uint64_t mantissa = 0; // exact while mantissaDigits - leadingZeros <= 19
-    for (; i < n && (IsDigit(text[i]) || (text[i] == u'.' && !inFraction)); ++i) {
-        if (text[i] == u'.') {
-            inFraction = true;
-            continue;
-        }
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - u'0');
-        ++mantissaDigits;
-        if (!seenSignificant && text[i] == u'0') {
-            ++leadingZeros;
-        } else {
-            seenSignificant = true;
-        }
-        if (!inFraction) {
-            ++integerDigits;
-        }
-    }
-    if (mantissaDigits == 0) {
-        return std::nullopt;
-    }
-    long long exponent = 0;
-    if (i < n && text[i] == u'E') {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            ++i;
-        }
-        const std::size_t exponentStart = i;
-        for (; i < n && IsDigit(text[i]); ++i) {
-            if (exponent < 1'000'000'000) {
-                exponent = exponent * 10 + (text[i] - u'0');
-            }
-        }
-        if (i == exponentStart) {
-            return std::nullopt;
-        }
-        exponent = negativeExponent ? -exponent : exponent;
-    }
-    if (i != n) {
-        return std::nullopt;
-    }
-    // Up to 15 significant digits and 22 decimals, both the digits and the power of ten are
-    // exact doubles, so one correctly rounded division gives the correctly rounded value.
-    const std::size_t fractionDigits = mantissaDigits - integerDigits;
-    if (exponent == 0 && mantissaDigits - leadingZeros <= 15 && fractionDigits <= 22) {
-        const double value = static_cast<double>(mantissa) / ExactPowersOfTen[fractionDigits];
-        return negative ? -value : value;
-    }
-
-    std::string ascii(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Beyond the double range: the decimal magnitude decides between overflow and underflow.
-        const long long magnitude =
-            exponent + static_cast<long long>(integerDigits) - static_cast<long long>(leadingZeros);
-        value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc() || end != ascii.data() + ascii.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
-
-// x^n by repeated squaring, multiplying in the partial powers from the lowest bit.
-double IntPower(double base, std::int64_t exponent) {
-    std::uint64_t n =
-        exponent < 0 ? static_cast<std::uint64_t>(-exponent) : static_cast<std::uint64_t>(exponent);
-    double result = 1;
-    double factor = base;
-    while (n != 0) {
-        if ((n & 1) != 0) {
-            result *= factor;
-        }
-        n >>= 1;
-        if (n != 0) {
-            factor *= factor;
-        }
-    }
-    return exponent < 0 ? 1 / result : result;
-}
-
-double Power(double x, double y) {
-    if (y == 0) {
-        return 1;
-    }
-    if (x == 0 && y > 0) {
-        return 0;
-    }
-    if (std::trunc(y) == y && std::fabs(y) <= 2147483647) {
-        return IntPower(x, static_cast<std::int64_t>(y));
-    }
-    if (x < 0) {
-        return kNaN;
-    }
-    return std::exp(y * std::log(x));
 }
 
 // Whether q, rounded to 15 significant digits, is an integer. Values clearly away from an
@@ -178,131 +53,13 @@ bool SameValue(double a, double b) {
     return std::fabs(a - b) <= epsilon;
 }
 
-bool FitsInt64(double x) {
-    return x >= -kTwoPow63 && x < kTwoPow63;
-}
-
-// The integer quotient of two integral doubles of which at least one lies beyond the 64-bit
-// range, rounded to the nearest double: long division of the dividend's bits by the divisor.
-double WideIntegerQuotient(double dividend, double divisor) {
-    const double x = std::fabs(dividend);
-    const double y = std::fabs(divisor);
-    if (x < y) {
-        return 0;
-    }
-    int xExponent = 0;
-    int yExponent = 0;
-    std::uint64_t xMantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &xExponent), 53));
-    std::uint64_t yMantissa = static_cast<std::uint64_t>(std::ldexp(std::frexp(y, &yExponent), 53));
-    xExponent -= 53;
-    yExponent -= 53;
-    const int yZeros = std::countr_zero(yMantissa);
-    yMantissa >>= yZeros;
-    yExponent += yZeros;
-    const int shift = xExponent - yExponent;
-
-    double quotient = 0;
-    if (shift < 0) {
-        // The divisor is below 2^53 times the dividend's scale: plain integer division.
-        quotient = static_cast<double>(xMantissa / (yMantissa << -shift));
-    } else {
-        // Quotient bits, most significant first; 63 of them are kept and the rest folded into a
-        // sticky bit, so that the conversion to double rounds correctly.
-        std::uint64_t remainder = 0;
-        std::uint64_t kept = 0;
-        int keptBits = 0;
-        int droppedBits = 0;
-        bool sticky = false;
-        const int dividendBits = 53 + shift;
-        for (int bit = 0; bit < dividendBits; ++bit) {
-            const int mantissaBit = 52 - bit;
-            const std::uint64_t next = mantissaBit >= 0 ? (xMantissa >> mantissaBit) & 1 : 0;
-            remainder = (remainder << 1) | next;
-            const bool one = remainder >= yMantissa;
-            if (one) {
-                remainder -= yMantissa;
-            }
-            if (keptBits < 63) {
-                kept = (kept << 1) | (one ? 1 : 0);
-                if (kept != 0) {
-                    ++keptBits;
-                }
-            } else {
-                ++droppedBits;
-                sticky = sticky || one;
-            }
-        }
-        quotient = std::ldexp(static_cast<double>(kept | (sticky ? 1 : 0)), droppedBits);
-    }
-    return (dividend < 0) != (divisor < 0) ? -quotient : quotient;
-}
-
-// DIV and MOD on the operands truncated toward zero. The result is the true integer result (a
-// quotient beyond 2^53 rounded to the nearest double); a zero divisor throws.
-double IntegerDivision(double a, double b, bool remainder) {
-    const double x = std::trunc(a);
-    const double y = std::trunc(b);
-    if (y == 0) {
-        throw EIntegerDivisionError("Integer division by zero");
-    }
-    if (FitsInt64(x) && FitsInt64(y)) {
-        const auto i = static_cast<std::int64_t>(x);
-        const auto j = static_cast<std::int64_t>(y);
-        if (j == -1) {
-            // -2^63 / -1 would overflow the machine integer; its true quotient is 2^63.
-            return remainder ? 0 : -x + 0.0;
-        }
-        return static_cast<double>(remainder ? i % j : i / j);
-    }
-    if (remainder) {
-        return std::fmod(x, y) + 0.0; // exact for every pair of doubles
-    }
-    if (!std::isfinite(x) || !std::isfinite(y)) {
-        return std::trunc(x / y);
-    }
-    return WideIntegerQuotient(x, y);
-}
-
-// Rounds half away from zero to a multiple of 10^b. A place below the double's range keeps the
-// value as it is; one above it rounds every value to 0.
-double RoundOff(double a, double b) {
-    const double f = Power(10, std::trunc(b));
-    const double scaled = a / f;
-    if (!std::isfinite(scaled)) {
-        return a;
-    }
-    const double rounded = std::trunc(a < 0 ? scaled - 0.5 : scaled + 0.5);
-    return rounded == 0 ? 0 : rounded * f;
-}
-
 bool IsDmsDigitKey(TExpressionKey key) {
     return (key >= ek0 && key <= ek9) || key == ekDot;
 }
 
 } // namespace
 
-double TExpression::Calc() {
-    if (!HasFormula()) {
-        return 0;
-    }
-    StartScan();
-    NextToken();
-    const double result = EvalSum();
-    if (Token != ekNewLine) {
-        RaiseError(enSyntaxError);
-    }
-    return result;
-}
-
-double TExpression::CheckValue(double value) {
-    if (std::isnan(value)) {
-        RaiseError(enNanError);
-    }
-    if (std::isinf(value)) {
-        RaiseError(enInfinityError);
-    }
-    return value;
-}
+template class TExpressionGrammar<TExpression, double>;
 
 double TExpression::TextToNumber(const std::u16string& text) {
     const std::optional<double> value = ParseDecimalLiteral(text);
@@ -360,106 +117,19 @@ double TExpression::ReadDms(const std::u16string& First) {
     }
     return TextToNumber(parts[0]) + TextToNumber(parts[1]) / 60 + TextToNumber(parts[2]) / 3600;
 }
-
-double TExpression::EvalSum() {
-    double value = EvalProduct();
-    while (Token == ekOperator1) {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        const double right = EvalProduct();
-        const double sum = op == ekAdd ? value + right : value - right;
-        // 0.1+0.2-0.3 leaves 5.6E-17 of rounding; an exact small difference stays.
-        const double larger = std::fmax(std::fabs(value), std::fabs(right));
-        value = std::fabs(sum) <= kResidue && std::fabs(sum) <= kResidue * larger ? 0 : sum;
+double TExpression::Postfix(TExpressionKey op, double value) {
+    switch (op) {
+    case ekSquare:
+        return RealPower(value, 2);
+    case ekCube:
+        return RealPower(value, 3);
+    case ekReciprocal:
+        return RealPower(value, -1);
+    case ekFactorial:
+        return Factorial(value);
+    default: // ekPercent
+        return value / 100;
     }
-    return CheckValue(value);
-}
-
-double TExpression::EvalProduct() {
-    double value = EvalImplicitProduct();
-    while (Token == ekOperator2) {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        const double right = EvalImplicitProduct();
-        switch (op) {
-        case ekMulti:
-            value *= right;
-            break;
-        case ekDiv:
-            value /= right;
-            break;
-        default:
-            value = IntegerDivision(value, right, op == ekMod);
-            break;
-        }
-    }
-    return CheckValue(value);
-}
-
-double TExpression::EvalImplicitProduct() {
-    EnterNestingLevel();
-    double value = EvalPower();
-    for (;;) {
-        if (Token == ekOperator3) {
-            NextToken();
-        } else if (Token <= ekOmissionMulop) {
-            break;
-        }
-        value *= EvalPower();
-    }
-    LeaveNestingLevel();
-    return CheckValue(value);
-}
-
-double TExpression::EvalPower() {
-    double value = EvalPostfix();
-    while (Token == ekOperator4) {
-        NextToken();
-        const double exponent = EvalPostfix();
-        if (value == 0 && exponent == 0) {
-            RaiseError(enNanError);
-        }
-        value = Power(value, exponent);
-    }
-    return CheckValue(value);
-}
-
-double TExpression::EvalPostfix() {
-    double value = EvalTightProduct();
-    while (Token == ekOperator5) {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        switch (op) {
-        case ekSquare:
-            value = Power(value, 2);
-            break;
-        case ekCube:
-            value = Power(value, 3);
-            break;
-        case ekReciprocal:
-            value = Power(value, -1);
-            break;
-        case ekFactorial:
-            value = Factorial(value);
-            break;
-        case ekPercent:
-            value /= 100;
-            break;
-        default: // ekPowerRoot: the value so far is the index
-            value = Power(EvalTightProduct(), 1 / value);
-            break;
-        }
-    }
-    return CheckValue(value);
-}
-
-double TExpression::EvalTightProduct() {
-    double value = Factor();
-    while (Token == ekOperator6) {
-        NextToken();
-        value *= Factor();
-    }
-    return CheckValue(value);
 }
 
 // x! for the integers 0..69; the product is formed from the smallest factor up, as the
@@ -484,27 +154,13 @@ double TExpression::Factorial(double x) {
     return result;
 }
 
-double TExpression::Factor() {
-    double value = 0;
+// The primaries of the double engine beyond the shared ones; checked by the grammar's Factor.
+double TExpression::ExtraFactor() {
     const TExpressionKey token = Token;
     switch (token) {
-    case ekNumber:
-        value = Value;
-        NextToken();
-        break;
-    case ekLParen:
-        NextToken();
-        value = EvalSum();
-        CloseParenthesis();
-        break;
-    case ekPi:
-        value = kPi;
-        NextToken();
-        break;
     case ekHex:
     case ekBin:
-        value = ReadHexOrBinNumber(token == ekHex);
-        break;
+        return ReadHexOrBinNumber(token == ekHex);
     case ekLogXY:
     case ekRoundOff: {
         NextToken();
@@ -513,26 +169,22 @@ double TExpression::Factor() {
         if (Token == ekRParen) {
             NextToken();
         }
-        value = token == ekLogXY ? std::log(b) / std::log(a) : RoundOff(a, b);
-        break;
+        return token == ekLogXY ? std::log(b) / std::log(a) : RoundOff(a, b);
     }
     case ekLogN: {
         NextToken();
         const double a = EvalImplicitProduct();
         NextToken();
         const double b = EvalImplicitProduct();
-        value = std::log(b) / std::log(a);
-        break;
+        return std::log(b) / std::log(a);
     }
     default:
         if (token < ekSin || token > ekFloor) {
             RaiseError(enSyntaxError);
         }
         NextToken();
-        value = FunctionValue(token);
-        break;
+        return FunctionValue(token);
     }
-    return CheckValue(value);
 }
 
 // The one-argument functions; the function's own token has been consumed.
@@ -549,7 +201,7 @@ double TExpression::FunctionValue(TExpressionKey function) {
     case ekLog2:
         return std::log(x) * kLog2E;
     case ekExp10:
-        return Power(10, x);
+        return RealPower(10, x);
     case ekExp:
         return std::exp(x);
     case ekAbs:
@@ -606,7 +258,7 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         result = std::fabs(x) < 1 ? std::sinh(x) : (std::exp(x) - std::exp(-x)) / 2;
         break;
     case ekCosH:
-        result = std::fabs(x) <= kResidue ? 1 : (std::exp(x) + std::exp(-x)) / 2;
+        result = std::fabs(x) <= RealResidue ? 1 : (std::exp(x) + std::exp(-x)) / 2;
         break;
     case ekTanH:
         result = std::tanh(x);
@@ -628,7 +280,7 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         }
         break;
     }
-    CheckValue(result);
+    Checked(result);
     if (function == ekArcSin || function == ekArcCos || function == ekArcTan) {
         if (FAngleMode == atDeg) {
             result *= kRadToDeg;
@@ -639,7 +291,7 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
     // Residue at a zero of the function (tan 180°), not a small value (arctan 1E-15).
     const double snap = function == ekSin ? 1E-99 : 1E-14;
     const bool isResidue =
-        std::fabs(result) <= snap && std::fabs(result) <= kResidue * std::fabs(x);
+        std::fabs(result) <= snap && std::fabs(result) <= RealResidue * std::fabs(x);
     return isResidue ? 0 : result;
 }
 

@@ -3,27 +3,20 @@
 #pragma once
 
 #include "engine/AngleType.h"
-#include "engine/BaseExpression.h"
+#include "engine/DoubleArithmetic.h"
+#include "engine/ExpressionGrammar.h"
 
+#include <cmath>
 #include <string>
 
 namespace kalvio {
 
-// Evaluates a key list in IEEE double arithmetic. Infinities and NaNs are allowed to arise and
-// are turned into enInfinityError / enNanError at the end of every grammar level and of every
-// primary; an integer quotient or remainder by zero throws EIntegerDivisionError.
-//
-// Grammar, loosest first (all binary levels left-associative):
-//   EvalSum             EvalProduct { (+|-) EvalProduct }
-//   EvalProduct         EvalImplicitProduct { (x|/|DIV|MOD) EvalImplicitProduct }
-//   EvalImplicitProduct EvalPower { [ekMultiPriority1] EvalPower }  (juxtaposition before "(",
-//                       a function, a variable or a register)
-//   EvalPower           EvalPostfix { ^ EvalPostfix }
-//   EvalPostfix         EvalTightProduct { postfix | root EvalTightProduct }
-//   EvalTightProduct    Factor { ekMultiPriority2 Factor }
-// A function takes one EvalImplicitProduct as its argument, so sin 30+1 is sin(30)+1 and
-// sin(30)^2 is sin(900).
-class TExpression : public TBaseExpression {
+// Evaluates a key list in IEEE double arithmetic with the shared grammar (TExpressionGrammar).
+// Infinities and NaNs are allowed to arise and are turned into enInfinityError / enNanError at
+// the end of every grammar level and of every primary; an integer quotient or remainder by zero
+// throws EIntegerDivisionError. Beyond the shared grammar it reads degree-minute-second numbers
+// and the root operator, and knows the functions, HEX, BIN, LOGXY, ROUNDOFF and LOGN.
+class TExpression : public TExpressionGrammar<TExpression, double> {
 public:
     TAngleType AngleMode() const { return FAngleMode; }
     void SetAngleMode(TAngleType AAngleMode) { FAngleMode = AAngleMode; }
@@ -31,31 +24,50 @@ public:
     bool IsHyp() const { return FIsHyp; }
     void SetIsHyp(bool AIsHyp) { FIsHyp = AIsHyp; }
 
-    // The value of the key list; 0 when none was set.
-    // Throws EExpressionError, or EIntegerDivisionError for DIV/MOD without a valid result.
-    double Calc();
+    // The grammar's hooks (see CExpressionEngine).
+    // A sum that is only rounding residue (0.1+0.2-0.3 leaves 5.6E-17) becomes 0; an exact
+    // small difference stays.
+    double Add(double a, double b) const { return WithoutResidue(a + b, a, b); }
+    double Subtract(double a, double b) const { return WithoutResidue(a - b, a, b); }
+    double Multiply(double a, double b) const { return a * b; }
+    double Divide(double a, double b) const { return a / b; }
+    double IntegerDivide(double a, double b, bool isRemainder) const {
+        return IntegerDivision(a, b, isRemainder);
+    }
+    double Power(double base, double exponent) {
+        if (base == 0 && exponent == 0) {
+            RaiseError(enNanError);
+        }
+        return RealPower(base, exponent);
+    }
+    double Postfix(TExpressionKey op, double value);
+    double Root(double index, double radicand) const { return RealPower(radicand, 1 / index); }
+    // Raises enNanError for a NaN and enInfinityError for an infinity; returns the value.
+    double Checked(double value) {
+        if (std::isnan(value)) {
+            RaiseError(enNanError);
+        }
+        if (std::isinf(value)) {
+            RaiseError(enInfinityError);
+        }
+        return value;
+    }
+    double Pi() const { return RealPi; }
+    void StartEvaluation() {}
+    double ExtraFactor();
 
 protected:
     void ReadNumber() override;
     void NextToken() override;
-    virtual double Factor();
 
-    double EvalSum();
-    double EvalProduct();
-    double EvalImplicitProduct();
-    double EvalPower();
-    double EvalPostfix();
-    double EvalTightProduct();
-
-    // Raises enNanError for a NaN and enInfinityError for an infinity; returns the value.
-    double CheckValue(double value);
     // A trigonometric or hyperbolic function of x in the angle unit, exactly 0 at its zeros.
     double EvalTrig(TExpressionKey function, double x);
 
-    // The number read last by ReadNumber.
-    double Value = 0;
-
 private:
+    static double WithoutResidue(double sum, double a, double b) {
+        const double larger = std::fmax(std::fabs(a), std::fabs(b));
+        return std::fabs(sum) <= RealResidue && std::fabs(sum) <= RealResidue * larger ? 0 : sum;
+    }
     double ReadDms(const std::u16string& First);
     double ReadHexOrBinNumber(bool isHex);
     double FunctionValue(TExpressionKey function);
@@ -65,5 +77,7 @@ private:
     TAngleType FAngleMode = atDeg;
     bool FIsHyp = false;
 };
+
+extern template class TExpressionGrammar<TExpression, double>;
 
 } // namespace kalvio

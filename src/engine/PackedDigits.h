@@ -60,6 +60,8 @@ public:
 private:
     using TWords = std::array<std::uint64_t, 4>;
 
+    // Word i of the result is word i + offset of `words`; zeros come in from outside.
+    static TWords MoveWords(const TWords& words, int offset);
     static TWords ShiftWordsRight(const TWords& words, int digits);
     static TWords ShiftWordsLeft(const TWords& words, int digits);
     static std::uint64_t AddWord(std::uint64_t left, std::uint64_t right, bool& carry);
@@ -125,27 +127,32 @@ inline int TPackedDigits::TrailingZeros() const {
     return 0;
 }
 
+inline TPackedDigits::TWords TPackedDigits::MoveWords(const TWords& words, int offset) {
+    switch (offset) {
+    case -3:
+        return {0, 0, 0, words[0]};
+    case -2:
+        return {0, 0, words[0], words[1]};
+    case -1:
+        return {0, words[0], words[1], words[2]};
+    case 0:
+        return words;
+    case 1:
+        return {words[1], words[2], words[3], 0};
+    case 2:
+        return {words[2], words[3], 0, 0};
+    case 3:
+        return {words[3], 0, 0, 0};
+    default:
+        return {};
+    }
+}
+
 // Shifts by whole words select the source words; the rest is a bit shift in which the
 // neighbour's bits come in through two shifts, so that a shift of 0 stays defined.
 inline TPackedDigits::TWords TPackedDigits::ShiftWordsRight(const TWords& words, int digits) {
     const int bits = digits % 16 * 4;
-    TWords source{};
-    switch (digits / 16) {
-    case 0:
-        source = words;
-        break;
-    case 1:
-        source = {words[1], words[2], words[3], 0};
-        break;
-    case 2:
-        source = {words[2], words[3], 0, 0};
-        break;
-    case 3:
-        source = {words[3], 0, 0, 0};
-        break;
-    default:
-        return {};
-    }
+    const TWords source = MoveWords(words, digits / 16);
     return {source[0] >> bits | (source[1] << 1) << (63 - bits),
             source[1] >> bits | (source[2] << 1) << (63 - bits),
             source[2] >> bits | (source[3] << 1) << (63 - bits), source[3] >> bits};
@@ -153,23 +160,7 @@ inline TPackedDigits::TWords TPackedDigits::ShiftWordsRight(const TWords& words,
 
 inline TPackedDigits::TWords TPackedDigits::ShiftWordsLeft(const TWords& words, int digits) {
     const int bits = digits % 16 * 4;
-    TWords source{};
-    switch (digits / 16) {
-    case 0:
-        source = words;
-        break;
-    case 1:
-        source = {0, words[0], words[1], words[2]};
-        break;
-    case 2:
-        source = {0, 0, words[0], words[1]};
-        break;
-    case 3:
-        source = {0, 0, 0, words[0]};
-        break;
-    default:
-        return {};
-    }
+    const TWords source = MoveWords(words, -(digits / 16));
     return {source[0] << bits, source[1] << bits | (source[0] >> 1) >> (63 - bits),
             source[2] << bits | (source[1] >> 1) >> (63 - bits),
             source[3] << bits | (source[2] >> 1) >> (63 - bits)};

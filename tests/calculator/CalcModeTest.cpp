@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "calculator/CalcMode.h"
+
 #include "CalculatorFixture.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kalvio {
@@ -109,6 +112,48 @@ TEST_F(CalcMode, KeysAppendAndUpRecallsNothing) {
     EXPECT_EQ(FieldText(), u"X1 = 4");
     Calc.PushOperatorKey(ekMinus);
     EXPECT_EQ(FieldText(), u"X1 = 4-");
+}
+
+// The state machine alone: each name asked once in order, an answer taken once, the expression
+// without its brackets after the last answer, and the next Enter asking again.
+TEST(CalcModeMachine, RoundOfQuestionsThenTheExpression) {
+    const TVariableDictionary variables;
+    TCalcMode mode;
+    ASSERT_EQ(mode.Start(u"R*[Q]+R*S", variables), TCalcMode::csAsking);
+    EXPECT_EQ(mode.Question(), u"R = ");
+    ASSERT_TRUE(mode.IsStepDue());
+    EXPECT_TRUE(mode.TakeAnswer());
+    EXPECT_FALSE(mode.TakeAnswer());
+    TCalcMode::TStep step = mode.Advance();
+    EXPECT_TRUE(step.IsAsking);
+    EXPECT_EQ(step.FieldText, u"S = ");
+    EXPECT_FALSE(mode.IgnoresTypedCharacters());
+    EXPECT_TRUE(mode.TakeAnswer());
+    step = mode.Advance();
+    EXPECT_FALSE(step.IsAsking);
+    EXPECT_EQ(step.FieldText, u"R*Q+R*S");
+    EXPECT_TRUE(mode.IgnoresTypedCharacters());
+    ASSERT_TRUE(mode.IsStepDue());
+    EXPECT_FALSE(mode.TakeAnswer());
+    EXPECT_EQ(mode.Advance().FieldText, u"R = ");
+    mode.End();
+    EXPECT_FALSE(mode.IsActive());
+}
+
+TEST(CalcModeMachine, StartWithoutQuestions) {
+    const TVariableDictionary variables;
+    const std::vector<std::pair<std::u16string, TCalcMode::TStart>> cases = {
+        {u"", TCalcMode::csNothingToAsk},
+        {u"1+2", TCalcMode::csNothingToAsk},
+        {u"2*[R]", TCalcMode::csNothingToAsk},
+        {u"R*$", TCalcMode::csSyntaxError},
+    };
+    for (const auto& [expression, start] : cases) {
+        SCOPED_TRACE(std::string(expression.begin(), expression.end()));
+        TCalcMode mode;
+        EXPECT_EQ(mode.Start(expression, variables), start);
+        EXPECT_FALSE(mode.IsActive());
+    }
 }
 
 } // namespace

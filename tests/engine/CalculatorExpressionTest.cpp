@@ -42,26 +42,9 @@ protected:
     TCalculatorExpression Expression;
 };
 
-TEST_F(CalculatorExpressionTest, ReadsRegisters) {
-    EXPECT_EQ(Calc(u"ANS+1"), 3);
-    EXPECT_EQ(Calc(u"PREANS"), 3);
-    EXPECT_EQ(Calc(u"M*GT"), 35);
-    EXPECT_EQ(Calc(u"MCOUNT"), 17);
-    EXPECT_EQ(Calc(u"GTCOUNT-1"), 18);
-    EXPECT_EQ(Calc(Keys("X Y")), 143);
-    EXPECT_EQ(Calc(u"2ANS"), 4);
-    EXPECT_EQ(Calc(u"ANS(3)"), 6);
-    EXPECT_EQ(Calc(u"-ANS"), -2);
-    // An evaluation without Pol( or Rec( leaves X and Y as loaded.
-    EXPECT_EQ(Expression.VarX(), 11);
-    EXPECT_EQ(Expression.VarY(), 13);
-}
-
-TEST_F(CalculatorExpressionTest, ReadsVariablesByNumber) {
-    EXPECT_EQ(Calc(u"A*2"), 5);
-    EXPECT_EQ(Calc(u"2A"), 5);
-    EXPECT_EQ(Calc(u"A(RATE)"), 0.625);
-    EXPECT_EQ(Calc(u"-RATE^2"), 0.0625); // the sign binds tighter than ^
+// Registers, variables and the grammar are shared with the decimal evaluator and tested with
+// it (EvaluatorGrammarTest); here only what the double one adds.
+TEST_F(CalculatorExpressionTest, VariablesReachTheFunctions) {
     EXPECT_EQ(Calc(u"sin A"), Calc(u"sin 2.5"));
 }
 
@@ -69,18 +52,6 @@ TEST_F(CalculatorExpressionTest, VariableMissingFromDictionaryIsNotAnExpressionE
     const TExpressionKeyList keys = ConvertText(u"RATE+1", Dictionary);
     Dictionary.Remove(u"RATE");
     EXPECT_THROW(Calc(keys), EVariableNotFound);
-
-    TCalculatorExpression withoutDictionary;
-    withoutDictionary.SetKeyList(keys);
-    EXPECT_THROW(withoutDictionary.Calc(), EVariableNotFound);
-}
-
-TEST_F(CalculatorExpressionTest, MalformedVariableReferenceIsSyntaxError) {
-    for (const char* keys : {"var ( )", "var ( 1.5 )", "var ( 99999999999 )"}) {
-        EXPECT_THROW(Calc(Keys(keys)), EExpressionError) << keys;
-        EXPECT_EQ(Expression.ErrorNumber(), enSyntaxError) << keys;
-    }
-    EXPECT_EQ(Calc(Keys("var ( 1")), 0.25); // the closing parenthesis may be missing
 }
 
 TEST_F(CalculatorExpressionTest, PolarConversion) {
@@ -122,18 +93,6 @@ TEST_F(CalculatorExpressionTest, ConversionsMustEndTheExpression) {
         EXPECT_EQ(Expression.ErrorNumber(), enSyntaxError) << keys;
     }
     EXPECT_THROW(Calc(Keys("Pol 1 E 300 , 1 E 300 )")), EExpressionError);
-    EXPECT_EQ(Expression.ErrorNumber(), enInfinityError);
-}
-
-TEST_F(CalculatorExpressionTest, StoreKeysHaveNoMeaning) {
-    EXPECT_THROW(Calc(Keys("2 StoA")), EExpressionError);
-    EXPECT_EQ(Expression.ErrorNumber(), enSyntaxError);
-}
-
-TEST_F(CalculatorExpressionTest, InheritsTheDoubleEvaluator) {
-    EXPECT_EQ(Calc(u"2+3*4"), 14);
-    EXPECT_EQ(Calc(u"7 DIV 2"), 3);
-    EXPECT_THROW(Calc(u"ln 0"), EExpressionError);
     EXPECT_EQ(Expression.ErrorNumber(), enInfinityError);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/DialogLook.h"
 
+#include "ui/main/StyleBook.h"
 #include "ui/main/UiFont.h"
 
 #include <QDialog>
@@ -13,18 +14,25 @@ namespace kalvio {
 
 namespace {
 
-// The calculator window's colours. Dialogs are made when they are opened, so a style sheet's
-// cost does not fall on the start.
-constexpr const char* DialogStyleSheet =
-    "QDialog { background-color: #e9ecf0; }"
-    "QPushButton { background-color: #f7f8fa; color: #1f232b; border: 1px solid #b9bec8;"
-    " border-radius: 3px; padding: 2px 6px; }"
-    "QPushButton:pressed { background-color: #d9dce2; }"
-    "QPushButton:default { border-color: #7f9bb8; }"
-    "QPushButton:focus { border: 2px solid #1f6fb2; }"
-    "QLineEdit { background-color: #ffffff; border: 1px solid #b9bec8; border-radius: 2px;"
-    " padding: 0px 3px; }"
-    "QLineEdit:focus { border-color: #1f6fb2; }";
+// The calculator window's colours, each background with its text. Dialogs are made when they
+// are opened, so a style sheet's cost does not fall on the start.
+QString DialogStyleSheet(TLook look) {
+    const TWindowColours& colours = WindowColours(look);
+    const TButtonStyle& button = ButtonStyle(QStringLiteral("TopBarBtnStyle"), look);
+    return QStringLiteral("QDialog { background-color: %1; color: %2; }"
+                          "QLabel, QCheckBox { color: %2; }"
+                          "QPushButton { background-color: %3; color: %4; border: 1px solid %5;"
+                          " border-radius: 3px; padding: 2px 6px; }"
+                          "QPushButton:pressed { background-color: %6; }"
+                          "QPushButton:default { border-color: #7f9bb8; }"
+                          "QPushButton:focus { border: 2px solid %7; }"
+                          "QLineEdit { background-color: %8; color: %9; border: 1px solid %5;"
+                          " border-radius: 2px; padding: 0px 3px; }"
+                          "QLineEdit:focus { border-color: %7; }")
+        .arg(colours.Window.name(), colours.WindowText.name(), button.Face.name(),
+             button.Text.name(), button.Border.name(), button.PressedFace.name(),
+             colours.Focus.name(), colours.Base.name(), colours.BaseText.name());
+}
 
 } // namespace
 
@@ -34,7 +42,10 @@ void SetDialogLook(QDialog& dialog, const QString& caption, const QSize& clientS
     dialog.setWindowTitle(caption);
     dialog.setModal(true);
     dialog.setFont(UiFont(12));
-    dialog.setStyleSheet(QString::fromLatin1(DialogStyleSheet));
+    FollowDesktopLook(dialog, [&dialog](TLook look) {
+        ApplyWindowPalette(dialog, look);
+        dialog.setStyleSheet(DialogStyleSheet(look));
+    });
     dialog.setFixedSize(clientSize);
 }
 

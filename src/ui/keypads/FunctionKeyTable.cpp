@@ -2,6 +2,8 @@
 
 #include "ui/keypads/FunctionKeyTable.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace kalvio {
@@ -32,103 +34,77 @@ TFunctionKeyLayers DefaultFunctionKeyLayers() {
     return layers;
 }
 
+namespace {
+
+// One row per key of the layers: the caption where it is not the key's text (the style completes
+// it with a raised text), the style, and the style while its latch is on (SHIFT and hyp light
+// up); then the name for screen readers and tooltips, and the keys that do the same.
+struct TFunctionKeyRow {
+    TExpressionKey Key;
+    const char16_t* Caption;
+    const char* StyleName;
+    const char* LitStyleName;
+    const char16_t* Name;
+    const char16_t* Shortcut;
+};
+
+constexpr TFunctionKeyRow FunctionKeyRows[] = {
+    {ekShift, nullptr, "InvBtnStyle", "InvBtnPushStyle", u"シフト", u""},
+    {ekCalc, nullptr, "KeyBtnStyle", nullptr, u"CALC モード", u""},
+    {ekFactorial, nullptr, "KeyBtnStyle", nullptr, u"階乗", u"!"},
+    {ekLParen, nullptr, "KeyBtnStyle", nullptr, u"左括弧", u"("},
+    {ekRParen, nullptr, "KeyBtnStyle", nullptr, u"右括弧", u")"},
+    {ekMPlus, nullptr, "KeyBtnStyle", nullptr, u"メモリーに加算", u"Ctrl+M"},
+    {ekMMinus, nullptr, "KeyBtnStyle", nullptr, u"メモリーから減算", u"Shift+Ctrl+M"},
+    {ekVarM, nullptr, "KeyBtnStyle", nullptr, u"メモリー呼び出し", u"M"},
+    {ekMC, nullptr, "KeyBtnStyle", nullptr, u"メモリークリア", u"Shift+Ctrl+Alt+M"},
+    {ekPower, nullptr, "KeyBtnStyle", nullptr, u"べき乗", u"^"},
+    {ekReciprocal, u"X", "PowerReciprocalBtnStyle", nullptr, u"逆数", u""},
+    {ekSqrt, nullptr, "KeyBtnStyle", nullptr, u"平方根", u""},
+    {ekSquare, u"X", "Power2BtnStyle", nullptr, u"2乗", u""},
+    {ekCube, u"X", "Power3BtnStyle", nullptr, u"3乗", u""},
+    {ekLog10, nullptr, "KeyBtnStyle", nullptr, u"常用対数", u""},
+    {ekLn, nullptr, "KeyBtnStyle", nullptr, u"自然対数", u""},
+    {ekHyp, nullptr, "KeyBtnStyle", "HypBtnStyle", u"双曲線関数", u""},
+    {ekSin, nullptr, "KeyBtnStyle", nullptr, u"正弦", u""},
+    {ekCos, nullptr, "KeyBtnStyle", nullptr, u"余弦", u""},
+    {ekTan, nullptr, "KeyBtnStyle", nullptr, u"正接", u""},
+    {ekArcSin, u"sin", "TrigInvBtnStyle", nullptr, u"逆正弦", u""},
+    {ekArcCos, u"cos", "TrigInvBtnStyle", nullptr, u"逆余弦", u""},
+    {ekArcTan, u"tan", "TrigInvBtnStyle", nullptr, u"逆正接", u""},
+    {ekSinH, nullptr, "KeyBtnStyle", nullptr, u"双曲線正弦", u""},
+    {ekCosH, nullptr, "KeyBtnStyle", nullptr, u"双曲線余弦", u""},
+    {ekTanH, nullptr, "KeyBtnStyle", nullptr, u"双曲線正接", u""},
+    {ekArcSinH, u"sinh", "TrigInvHypBtnStyle", nullptr, u"逆双曲線正弦", u""},
+    {ekArcCosH, u"cosh", "TrigInvHypBtnStyle", nullptr, u"逆双曲線余弦", u""},
+    {ekArcTanH, u"tanh", "TrigInvHypBtnStyle", nullptr, u"逆双曲線正接", u""},
+    {ekPi, nullptr, "KeyBtnStyle", nullptr, u"円周率", u""},
+    {ekPercent, nullptr, "KeyBtnStyle", nullptr, u"パーセント", u"%"},
+};
+
+const TFunctionKeyRow* FindRow(TExpressionKey key) {
+    const auto found = std::find_if(std::begin(FunctionKeyRows), std::end(FunctionKeyRows),
+                                    [key](const TFunctionKeyRow& row) { return row.Key == key; });
+    return found != std::end(FunctionKeyRows) ? found : nullptr;
+}
+
+} // namespace
+
 TFunctionKeyFace FunctionKeyFace(TExpressionKey key, bool isShiftOn, bool isHypOn) {
-    switch (key) {
-    case ekShift:
-        return {KeyToText(key), isShiftOn ? "InvBtnPushStyle" : "InvBtnStyle"};
-    case ekHyp:
-        return {KeyToText(key), isHypOn ? "HypBtnStyle" : "KeyBtnStyle"};
-    case ekSquare:
-        return {u"X", "Power2BtnStyle"};
-    case ekCube:
-        return {u"X", "Power3BtnStyle"};
-    case ekReciprocal:
-        return {u"X", "PowerReciprocalBtnStyle"};
-    case ekArcSin:
-        return {u"sin", "TrigInvBtnStyle"};
-    case ekArcCos:
-        return {u"cos", "TrigInvBtnStyle"};
-    case ekArcTan:
-        return {u"tan", "TrigInvBtnStyle"};
-    case ekArcSinH:
-        return {u"sinh", "TrigInvHypBtnStyle"};
-    case ekArcCosH:
-        return {u"cosh", "TrigInvHypBtnStyle"};
-    case ekArcTanH:
-        return {u"tanh", "TrigInvHypBtnStyle"};
-    default:
+    const TFunctionKeyRow* row = FindRow(key);
+    if (row == nullptr) {
         return {KeyToText(key), "KeyBtnStyle"};
     }
+    const bool isLit = (key == ekShift && isShiftOn) || (key == ekHyp && isHypOn);
+    return {row->Caption != nullptr ? std::u16string(row->Caption) : KeyToText(key),
+            isLit ? row->LitStyleName : row->StyleName};
 }
 
 TKeyDescription FunctionKeyDescription(TExpressionKey key) {
-    switch (key) {
-    case ekShift:
-        return {u"シフト", {}};
-    case ekCalc:
-        return {u"CALC モード", {}};
-    case ekFactorial:
-        return {u"階乗", u"!"};
-    case ekLParen:
-        return {u"左括弧", u"("};
-    case ekRParen:
-        return {u"右括弧", u")"};
-    case ekMPlus:
-        return {u"メモリーに加算", u"Ctrl+M"};
-    case ekMMinus:
-        return {u"メモリーから減算", u"Shift+Ctrl+M"};
-    case ekVarM:
-        return {u"メモリー呼び出し", u"M"};
-    case ekMC:
-        return {u"メモリークリア", u"Shift+Ctrl+Alt+M"};
-    case ekPower:
-        return {u"べき乗", u"^"};
-    case ekReciprocal:
-        return {u"逆数", {}};
-    case ekSqrt:
-        return {u"平方根", {}};
-    case ekSquare:
-        return {u"2乗", {}};
-    case ekCube:
-        return {u"3乗", {}};
-    case ekLog10:
-        return {u"常用対数", {}};
-    case ekLn:
-        return {u"自然対数", {}};
-    case ekHyp:
-        return {u"双曲線関数", {}};
-    case ekSin:
-        return {u"正弦", {}};
-    case ekCos:
-        return {u"余弦", {}};
-    case ekTan:
-        return {u"正接", {}};
-    case ekArcSin:
-        return {u"逆正弦", {}};
-    case ekArcCos:
-        return {u"逆余弦", {}};
-    case ekArcTan:
-        return {u"逆正接", {}};
-    case ekSinH:
-        return {u"双曲線正弦", {}};
-    case ekCosH:
-        return {u"双曲線余弦", {}};
-    case ekTanH:
-        return {u"双曲線正接", {}};
-    case ekArcSinH:
-        return {u"逆双曲線正弦", {}};
-    case ekArcCosH:
-        return {u"逆双曲線余弦", {}};
-    case ekArcTanH:
-        return {u"逆双曲線正接", {}};
-    case ekPi:
-        return {u"円周率", {}};
-    case ekPercent:
-        return {u"パーセント", u"%"};
-    default:
-        // A key put on the keypad by a layer of its own: its text says what it inserts.
-        return {KeyToText(key), {}};
-    }
+    const TFunctionKeyRow* row = FindRow(key);
+    // A key put on the keypad by a layer of its own: its text says what it inserts.
+    return row != nullptr ? TKeyDescription{row->Name, row->Shortcut}
+                          : TKeyDescription{KeyToText(key), {}};
 }
 
 } // namespace kalvio

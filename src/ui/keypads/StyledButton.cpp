@@ -2,7 +2,7 @@
 
 #include "ui/keypads/StyledButton.h"
 
-#include "ui/keypads/ButtonStyle.h"
+#include "ui/main/StyleBook.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -33,7 +33,7 @@ void TStyledButton::SetStyleName(const QString& styleName) {
 }
 
 QString TStyledButton::RaisedText() const {
-    return ButtonStyle(FStyleName).RaisedText;
+    return ButtonStyle(FStyleName, lkLight).RaisedText;
 }
 
 void TStyledButton::Describe(const QString& name, const QString& shortcut) {
@@ -53,7 +53,7 @@ void TStyledButton::SetOutlineScale(double scale) {
 }
 
 void TStyledButton::paintEvent(QPaintEvent* /*event*/) {
-    const TButtonStyle& style = ButtonStyle(FStyleName);
+    const TButtonStyle& style = ButtonStyle(FStyleName, DesktopLook());
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
 

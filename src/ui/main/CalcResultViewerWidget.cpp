@@ -2,7 +2,9 @@
 
 #include "ui/main/CalcResultViewerWidget.h"
 
-#include <QFontDatabase>
+#include "ui/main/StyleBook.h"
+#include "ui/main/UiFont.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -17,11 +19,9 @@ constexpr int SmallestFontSize = 6;
 
 TCalcResultViewerWidget::TCalcResultViewerWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CalcResultViewer"));
-    // The platform's own font, as the display has no family of its own; bold, 18 pixels.
-    QFont valueFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    valueFont.setPixelSize(DesignFontSize);
-    valueFont.setBold(true);
-    setFont(valueFont);
+    // The display has no family of its own: it takes the window's, so that digits look the same
+    // in the field, on the keys and here.
+    setFont(UiFont(DesignFontSize, true));
     setAccessibleDescription(QStringLiteral("計算結果"));
 }
 
@@ -60,7 +60,7 @@ void TCalcResultViewerWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(textFont);
-    painter.setPen(QColor(0, 0, 0));
+    painter.setPen(WindowColours(DesktopLook()).BaseText);
     painter.drawText(TextRect(), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, text);
 }
 

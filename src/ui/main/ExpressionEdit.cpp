@@ -193,6 +193,7 @@ void TExpressionEdit::contextMenuEvent(QContextMenuEvent* event) {
     std::unique_ptr<QMenu> menu(createStandardContextMenu());
     QAction* paste = FindEditEntry(*menu, "edit-paste");
     TranslateEditMenu(*menu);
+    UseWindowFont(*menu);
     if (paste != nullptr) {
         disconnect(paste, nullptr, nullptr, nullptr);
         connect(paste, &QAction::triggered, this,

@@ -8,6 +8,7 @@
 #include "ui/main/KeypadTransitionView.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/SettingsMessages.h"
+#include "ui/main/StyleBook.h"
 #include "ui/main/UiFont.h"
 #include "ui/main/WindowPlacement.h"
 
@@ -61,10 +62,6 @@ constexpr Qt::WindowFlags DesignWindowFlags =
     Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-constexpr QRgb WindowColour = 0xe9ecf0;
-constexpr QRgb CalcLabelColour = 0xc0392b;
-constexpr QRgb BcdLabelColour = 0x1f6fb2;
-
 } // namespace
 
 TMainForm::TMainForm(std::filesystem::path settingsFile)
@@ -75,9 +72,6 @@ TMainForm::TMainForm(std::filesystem::path settingsFile)
           ApplyTransparencySetting(percent);
       }) {
     setObjectName(QStringLiteral("MainForm"));
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, QColor(WindowColour));
-    setPalette(windowPalette);
     setAutoFillBackground(true);
     setWindowTitle(QStringLiteral("Kalvio"));
     setFont(UiFont(12));
@@ -85,6 +79,7 @@ TMainForm::TMainForm(std::filesystem::path settingsFile)
 
     CreateTopBar();
     CreateFieldRow();
+    FollowDesktopLook(*this, [this](TLook look) { ApplyLook(look); });
     CreateKeypads();
     CreateActions();
     ConnectActions();
@@ -132,11 +127,7 @@ void TMainForm::CreateFieldRow() {
     FCalcLabel->setObjectName(QStringLiteral("CalcLabel"));
     FBcdLabel = new QLabel(QStringLiteral("BCD"), this);
     FBcdLabel->setObjectName(QStringLiteral("BcdLabel"));
-    for (auto [label, colour] :
-         {std::pair{FCalcLabel, CalcLabelColour}, std::pair{FBcdLabel, BcdLabelColour}}) {
-        QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, QColor(colour));
-        label->setPalette(labelPalette);
+    for (QLabel* label : {FCalcLabel, FBcdLabel}) {
         label->setFont(UiFont(10, false));
         label->hide();
     }
@@ -148,6 +139,17 @@ void TMainForm::CreateFieldRow() {
     FExpressionEdit->IgnoresTyping = [this] { return FCalculator.IgnoresTypedCharacters(); };
     connect(FExpressionEdit, &QLineEdit::textChanged, this,
             [this] { FCalculator.ExpressionEditChangeTracking(); });
+}
+
+void TMainForm::ApplyLook(TLook look) {
+    ApplyWindowPalette(*this, look);
+    const TWindowColours& colours = WindowColours(look);
+    for (auto [label, colour] :
+         {std::pair{FCalcLabel, colours.CalcLabel}, std::pair{FBcdLabel, colours.BcdLabel}}) {
+        QPalette labelPalette = label->palette();
+        labelPalette.setColor(QPalette::WindowText, colour);
+        label->setPalette(labelPalette);
+    }
 }
 
 void TMainForm::CreateKeypads() {
@@ -287,6 +289,7 @@ QMenu* TMainForm::EnsureMenu(std::unique_ptr<QMenu>& menu, void (TMainForm::*fil
     if (!menu) {
         menu = std::make_unique<QMenu>(this);
         (this->*fill)(*menu);
+        UseWindowFont(*menu);
     }
     return menu.get();
 }
@@ -507,6 +510,11 @@ void TMainForm::moveEvent(QMoveEvent* event) {
         place && geometry().topLeft() != *place) {
         setGeometry(QRect(*place, size()));
     }
+    // The frame is known only once the window manager has framed the window: a stored zoom
+    // that fitted without it is brought within the limit then.
+    if (const int largest = MaxWindowScaleNumber(); FWindowScaleNumber > largest) {
+        ApplyWindowScale(largest);
+    }
 }
 
 void TMainForm::SetTopMost(bool isTopMost) {
@@ -600,18 +608,21 @@ void TMainForm::RestoreKeypadsAndPanels() {
     FPanelWindows.RestorePanels(FCalculator.AppData());
 }
 
-// The largest zoom step at which the window's client area, with both keypads, fits the
-// available desktop. The frame is left out: it is not known before the window is shown.
+// The largest zoom step at which the window, with both keypads, fits the available desktop. The
+// frame counts once the window manager has given it (it is not known before the window is
+// shown), so the bottom key row stays within reach.
 int TMainForm::MaxWindowScaleNumber() const {
     const QRect desktop = AvailableDesktop();
     if (desktop.isEmpty()) {
         return NoScreenMaxScaleNumber;
     }
+    const QSize frame = OuterGeometry(*this).size() - size();
     const auto stepsFitting = [](int available, double designLength) {
         return static_cast<int>(std::floor(20.0 * available / designLength)) - 20;
     };
-    const int byWidth = stepsFitting(desktop.width(), DesignClientWidth);
-    const int byHeight = stepsFitting(desktop.height() - TopPanelHeight, 2 * KeypadRowHeight);
+    const int byWidth = stepsFitting(desktop.width() - frame.width(), DesignClientWidth);
+    const int byHeight =
+        stepsFitting(desktop.height() - frame.height() - TopPanelHeight, 2 * KeypadRowHeight);
     return std::max(0, std::min(byWidth, byHeight));
 }
 

@@ -9,6 +9,7 @@
 #include "ui/main/ExpressionEdit.h"
 #include "ui/main/KeypadTransition.h"
 #include "ui/main/QtTaskExecutor.h"
+#include "ui/main/StyleBook.h"
 #include "ui/panels/PanelWindows.h"
 
 #include <QPoint>
@@ -95,6 +96,8 @@ private:
     void CreateTopBar();
     void CreateFieldRow();
     void CreateKeypads();
+    // The window's colours, and the labels' on the result display, in the desktop's look.
+    void ApplyLook(TLook look);
     void CreateActions();
     void ConnectActions();
     QMenu* EnsureMenu(std::unique_ptr<QMenu>& menu, void (TMainForm::*fill)(QMenu&));

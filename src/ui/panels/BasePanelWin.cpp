@@ -2,29 +2,20 @@
 
 #include "ui/panels/BasePanelWin.h"
 
+#include "ui/main/StyleBook.h"
 #include "ui/main/UiFont.h"
 #include "ui/main/WindowPlacement.h"
 #include "ui/panels/PanelListView.h"
 
-#include <QPalette>
 #include <QVBoxLayout>
 
 namespace kalvio {
-
-namespace {
-
-// The calculator window's background.
-const QColor WindowColour(0xe9, 0xec, 0xf0);
-
-} // namespace
 
 TBasePanelForm::TBasePanelForm(const QString& caption, const TPanelGeometryKeys& keys,
                                const QSize& designSize, QWidget* owner)
     : QWidget(owner, Qt::Tool), FKeys(keys) {
     setWindowTitle(caption);
-    QPalette windowPalette = palette();
-    windowPalette.setColor(QPalette::Window, WindowColour);
-    setPalette(windowPalette);
+    FollowDesktopLook(*this, [this](TLook look) { ApplyWindowPalette(*this, look); });
     setAutoFillBackground(true);
     setFont(UiFont(12));
     resize(designSize);

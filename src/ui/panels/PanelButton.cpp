@@ -2,16 +2,11 @@
 
 #include "ui/panels/PanelButton.h"
 
+#include "ui/main/StyleBook.h"
+
 #include <QPainter>
 
 namespace kalvio {
-
-namespace {
-
-// The panel's background, laid over a disabled button.
-const QColor DisabledVeil(0xe9, 0xec, 0xf0, 160);
-
-} // namespace
 
 TPanelButton::TPanelButton(const QString& objectName, QWidget* parent)
     : TStyledButton(objectName, QStringLiteral("HistoryPanelBtnStyle"), parent) {}
@@ -19,8 +14,11 @@ TPanelButton::TPanelButton(const QString& objectName, QWidget* parent)
 void TPanelButton::paintEvent(QPaintEvent* event) {
     TStyledButton::paintEvent(event);
     if (!isEnabled()) {
+        // The panel's background, laid over a disabled button.
+        QColor veil = WindowColours(DesktopLook()).Window;
+        veil.setAlpha(160);
         QPainter painter(this);
-        painter.fillRect(rect(), DisabledVeil);
+        painter.fillRect(rect(), veil);
     }
 }
 

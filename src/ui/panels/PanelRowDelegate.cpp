@@ -2,6 +2,7 @@
 
 #include "ui/panels/PanelRowDelegate.h"
 
+#include "ui/main/StyleBook.h"
 #include "ui/main/UiFont.h"
 
 #include <QFontMetrics>
@@ -11,10 +12,6 @@ namespace kalvio {
 
 namespace {
 
-const QColor SeparatorColour(0xD3, 0xD3, 0xD3);
-const QColor SelectedColour(0xCF, 0xE0, 0xF5);
-const QColor CurrentFrameColour(0x1F, 0x6F, 0xB2);
-const QColor TextColour(0x1F, 0x23, 0x2B);
 constexpr int SmallestResultFontSize = 8;
 
 // A result is never cut: a wide one is drawn smaller until it fits, as the result display does.
@@ -36,19 +33,20 @@ TPanelRowDelegate::TPanelRowDelegate(int rowHeight, QObject* parent)
 
 void TPanelRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
+    const TWindowColours& colours = WindowColours(DesktopLook());
     const QRect row = option.rect;
     painter->save();
-    painter->fillRect(row, option.state.testFlag(QStyle::State_Selected) ? SelectedColour
-                                                                         : QColor(Qt::white));
+    painter->fillRect(row, option.state.testFlag(QStyle::State_Selected) ? colours.Selected
+                                                                         : colours.Base);
     if (option.state.testFlag(QStyle::State_HasFocus)) {
-        painter->setPen(CurrentFrameColour);
+        painter->setPen(colours.Focus);
         painter->drawRect(row.adjusted(0, 0, -1, -2));
     }
-    painter->setPen(SeparatorColour);
+    painter->setPen(colours.Separator);
     painter->drawLine(row.left(), row.bottom(), row.right(), row.bottom());
 
     QFont font = UiFont(FontSize, index.data(Qt::FontRole).value<QFont>().bold());
-    painter->setPen(TextColour);
+    painter->setPen(colours.RowText);
     const QRect content = row.adjusted(TextMargin, 0, -TextMargin, -1);
     const QString text = index.data(Qt::DisplayRole).toString();
     const QVariant result = index.data(ResultTextRole);

@@ -238,6 +238,26 @@ TEST_F(UnderOpenbox, ATransparentWindowMovesByItsFreeAreasAndClosesWithAltF4) {
     EXPECT_FALSE(Window().isVisible());
 }
 
+// Zoom in stops while the window with its frame still fits the screen's free area, so the bottom
+// key row stays within reach; a restart with that zoom stored keeps it.
+TEST_F(UnderOpenbox, ZoomInStopsWhereTheFramedWindowStillFits) {
+    for (int step = 0; step < 60; ++step) {
+        Window().Action("ZoomInWindowAction")->trigger();
+    }
+    Settle();
+    const QRect available = Window().screen()->availableGeometry();
+    const int zoom = Window().WindowScaleNumber();
+    EXPECT_GT(zoom, 0);
+    EXPECT_LE(Window().frameGeometry().height(), available.height());
+    EXPECT_LE(Window().frameGeometry().width(), available.width());
+    Screenshot(QStringLiteral("largest-zoom"));
+
+    Restart();
+    WaitFor([&] { return Window().frameGeometry().height() > Window().height(); });
+    EXPECT_EQ(Window().WindowScaleNumber(), zoom);
+    EXPECT_LE(Window().frameGeometry().height(), available.height());
+}
+
 // What a window manager honours: a window of one fixed size offers neither resizing nor
 // maximising.
 TEST_F(UnderOpenbox, FixedSizeWindowsOfferNoMaximiseOrResize) {

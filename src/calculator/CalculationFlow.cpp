@@ -1,0 +1,381 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calculator/CalculationFlow.h"
+
+#include "engine/ExpressionTextConvert.h"
+#include "engine/MojiConvert.h"
+
+#include <any>
+#include <exception>
+#include <string_view>
+#include <utility>
+
+namespace kalvio {
+namespace {
+
+std::u16string Trim(std::u16string_view text) {
+    while (!text.empty() && text.front() <= u' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() <= u' ') {
+        text.remove_suffix(1);
+    }
+    return std::u16string(text);
+}
+
+struct TAssignmentText {
+    std::u16string Name;
+    std::u16string Right; // empty when nothing follows the "="
+};
+
+// NAME = expression: the name without surrounding blanks, and the right side up to a second "="
+// without one blank after the "=".
+TAssignmentText SplitAssignment(std::u16string_view text) {
+    const std::size_t firstEquals = text.find(u'=');
+    TAssignmentText parts{Trim(text.substr(0, firstEquals)), {}};
+    if (firstEquals != std::u16string_view::npos) {
+        std::u16string_view right = text.substr(firstEquals + 1);
+        right = right.substr(0, right.find(u'='));
+        if (!right.empty() && right.front() == u' ') {
+            right.remove_prefix(1);
+        }
+        parts.Right = right;
+    }
+    return parts;
+}
+
+// The text an Enter evaluates: an assignment's right side, else the text itself.
+std::u16string EvaluatedText(const std::u16string& text) {
+    return text.find(u'=') == std::u16string::npos ? text : SplitAssignment(text).Right;
+}
+
+} // namespace
+
+TCalculationFlow::TCalculationFlow(const TParts& Parts)
+    : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
+      FModes(Parts.Modes), FRegisters(Parts.Registers), FVariables(Parts.Variables),
+      FCalcMode(Parts.CalcMode), FMemory(Parts.Memory), FCommands(Parts.Commands),
+      FRealTime(Parts.RealTime), FEvents(Parts.Events) {}
+
+bool TCalculationFlow::Calculate(bool AddHistory) {
+    const TFieldEditor::TQuiet quiet(FEditor);
+    // No real-time value asked for before this Enter may show after it, a CALC step included.
+    FRealTime.CancelPending();
+    bool result = true;
+    if (FCalcMode.IsActive()) {
+        bool handled = false;
+        result = StepVarCalcMode(AddHistory, handled);
+        if (handled) {
+            return result;
+        }
+    }
+    const std::u16string text = ToHalfWidthUpper(FEditor.Text());
+    if (!text.empty() && text.front() == u'@') {
+        return ExecuteTypedCommand();
+    }
+    if (text.find(u'=') != std::u16string::npos) {
+        return AssignVariable(AddHistory, true, {}) != aoRefused || RefuseWithSyntaxError();
+    }
+    return EvaluateText(text, AddHistory) && result;
+}
+
+bool TCalculationFlow::StepVarCalcMode(bool AddHistory, bool& Handled) {
+    Handled = false;
+    if (!FCalcMode.IsStepDue()) {
+        return true;
+    }
+    bool result = true;
+    if (FCalcMode.TakeAnswer() && AssignVariable(AddHistory, true, {}) == aoRefused) {
+        result = RefuseWithSyntaxError();
+    }
+    const TCalcMode::TStep step = FCalcMode.Advance();
+    FEditor.SetText(step.FieldText);
+    if (step.IsAsking) {
+        FEditor.PlaceCaret(false, FEditor.Length());
+        Handled = true;
+    }
+    return result;
+}
+
+// Shows the syntax error word; false.
+bool TCalculationFlow::RefuseWithSyntaxError() {
+    FPresenter.ShowSyntaxError();
+    MarkCalculated();
+    return false;
+}
+
+TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistory, bool IsOverwrite,
+                                                                  const std::u16string& Comment) {
+    const auto [name, right] = SplitAssignment(ToHalfWidthUpper(FEditor.Text()));
+    if (name != u"M" && IsRefusedVariableName(name)) {
+        MarkCalculated();
+        return aoRefused;
+    }
+    // Nothing to store is no assignment either ("5+3=", "Q=").
+    if (name.empty() || right.empty()) {
+        return aoRefused;
+    }
+    if (TExpressionTextConvert check(FVariables); !check.Convert(right)) {
+        RefuseWithSyntaxError();
+        return aoRefused;
+    }
+
+    // The right side is evaluated in the field, as if typed alone (it holds no "=" and, being
+    // convertible, no typed command).
+    const std::u16string saved = FEditor.Text();
+    FEditor.SetText(right);
+    bool isCalculated = false;
+    {
+        const TFieldEditor::TQuiet quiet(FEditor);
+        FRealTime.CancelPending();
+        isCalculated = EvaluateText(ToHalfWidthUpper(FEditor.Text()), AddHistory);
+    }
+    if (isCalculated) {
+        if (name == u"M") {
+            FMemory.StoreAssigned(right);
+        } else {
+            FVariables.AddOrSetValue(name, FRegisters.Ans.Value, FRegisters.Ans.BcdValue,
+                                     IsOverwrite, Comment);
+        }
+        FEvents.VariablesChanged();
+        if (AddHistory && FHistory.Count() > 0) {
+            // The history shows the whole assignment, not only its right side.
+            FHistory.Entries().back().ExpressionText = saved;
+            FEvents.HistoryChanged();
+        }
+    }
+    FEditor.SetText(saved);
+    if (!FCalcMode.IsActive()) {
+        FEditor.PlaceCaret(true, static_cast<int>(saved.size()));
+    }
+    return isCalculated ? aoStored : aoFailed;
+}
+
+// A name no expression could read back ("1+2", "A B", "2A", "SIN2") would store a variable
+// nobody can use.
+bool TCalculationFlow::IsRefusedVariableName(const std::u16string& Name) const {
+    if (!IsVariableName(Name)) {
+        return true;
+    }
+    return FVariables.ContainsKey(Name) && !FVariables.GetStatusItems(Name).IsOverwrite;
+}
+
+void TCalculationFlow::MarkCalculated() {
+    FIsCalc = true;
+    FEvents.VariablesChanged();
+}
+
+template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Evaluate) {
+    const bool isEvaluated = FPresenter.ShowOutcome(std::forward<TEvaluate>(Evaluate));
+    MarkCalculated();
+    return isEvaluated;
+}
+
+bool TCalculationFlow::EvaluateText(const std::u16string& Text, bool AddHistory) {
+    TExpressionTextConvert converter(FVariables);
+    if (!converter.Convert(Text)) {
+        return RefuseWithSyntaxError();
+    }
+    return ShowOutcome([&] {
+        const TEvaluation evaluation = Evaluate(converter.KeyList(), FRegisters, FModes.AngleMode,
+                                                FModes.IsBigDecimal, FVariables);
+        FinishEvaluation(converter.KeyList(), evaluation, AddHistory);
+    });
+}
+
+// Registers, display, GT and history after a successful evaluation. The evaluator's Ans is the
+// answer it saw (its LastValue).
+void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
+                                        const TEvaluation& Evaluation, bool AddHistory) {
+    const TCalculatorRegisters loaded = FRegisters;
+    const TDualValue& result = Evaluation.Value;
+    const TCalculatorRegisters& state = Evaluation.Registers;
+    if (FCalcMode.IsAsking()) {
+        // A CALC answer is only stored: the registers stay as they were but for Ans.
+        FRegisters.Ans = result;
+    } else {
+        FRegisters = state;
+        FRegisters.PreAns = state.Ans;
+        FRegisters.Ans = result;
+        FPresenter.ShowValue(result);
+        FEditor.PlaceCaret(true, FEditor.Length());
+        // The expression GT alone shows the total without adding it to itself.
+        if (!(KeyList.size() == 1 && KeyList.front() == ekVarGT)) {
+            FRegisters.VarGT = AddDual(FRegisters.VarGT, result);
+            IncrementCount(FRegisters.VarGTCount);
+        }
+    }
+    if (AddHistory) {
+        FHistory.Add(MakeHistoryEntry(loaded, Evaluation));
+        FEvents.HistoryChanged();
+        FHistory.SetIndex(FHistory.Count() - 1);
+        if (FHistory.Count() > 0) {
+            FEvents.HistoryRowSelected(FHistory.Count() - FHistory.Index() - 1);
+        }
+    }
+}
+
+TExpressionHistory TCalculationFlow::MakeHistoryEntry(const TCalculatorRegisters& Loaded,
+                                                      const TEvaluation& Evaluation) const {
+    const TCalculatorRegisters& state = Evaluation.Registers;
+    const TResultDisplay& display = FPresenter.Display();
+    TExpressionHistory entry;
+    entry.ExpressionText = FEditor.Text();
+    // The text evaluated (an assignment's right side) with what it read, to evaluate it again in
+    // another angle unit.
+    entry.Evaluation = Snapshot(entry.ExpressionText, Loaded);
+    entry.Ans = state.Ans.Value;
+    entry.BcdAns = state.Ans.BcdValue;
+    entry.PreAns = Loaded.PreAns.Value;
+    entry.BcdPreAns = Loaded.PreAns.BcdValue;
+    entry.VarM = state.VarM.Value;
+    entry.BcdVarM = state.VarM.BcdValue;
+    entry.VarGT = state.VarGT.Value;
+    entry.BcdVarGT = state.VarGT.BcdValue;
+    entry.AngleMode = FModes.AngleMode;
+    entry.ViewMode = display.ViewMode();
+    entry.DigitNumber = display.DigitNumber();
+    entry.IsGroupingSeparator = display.IsGroupingSeparator();
+    entry.Value = Evaluation.Value.Value;
+    entry.BcdValue = Evaluation.Value.BcdValue;
+    return entry;
+}
+
+TRealTimeSnapshot TCalculationFlow::Snapshot(std::u16string Text,
+                                             const TCalculatorRegisters& Registers) const {
+    return MakeRealTimeSnapshot(std::move(Text), Registers, FModes.AngleMode, FModes.IsBigDecimal,
+                                FVariables);
+}
+
+bool TCalculationFlow::ExecuteTypedCommand() {
+    const TFieldEditor::TQuiet quiet(FEditor);
+    const TTypedCommand command = ParseTypedCommand(ToHalfWidthUpper(FEditor.Text()));
+    const bool isApplied = command.Kind == tcCalc ? StartVarCalcMode(command.CalcExpression)
+                                                  : FCommands.Apply(command);
+    if (!isApplied) {
+        FEditor.SetText({});
+        FPresenter.ShowModeError();
+        return false;
+    }
+    FIsCalc = false;
+    if (!FCalcMode.IsActive()) {
+        const bool isAngle =
+            command.Kind == tcDeg || command.Kind == tcRad || command.Kind == tcGrad;
+        ShowNewestEntry(isAngle ? seEvaluatedAgain : seRecordedValue);
+        FPresenter.UpdateAngleButton();
+    }
+    return true;
+}
+
+bool TCalculationFlow::StartVarCalcMode(const std::u16string& Expression) {
+    switch (FCalcMode.Start(Expression, FVariables)) {
+    case TCalcMode::csNothingToAsk:
+        return true;
+    case TCalcMode::csSyntaxError:
+        return RefuseWithSyntaxError();
+    case TCalcMode::csAsking:
+        break;
+    }
+    FEvents.CalcLabelChanged(true);
+    FEditor.SetText(FCalcMode.Question());
+    FEditor.PlaceCaret(false, FEditor.Length());
+    return true;
+}
+
+// Applies the display settings and puts the newest history entry back into the field; shown
+// again, it stores nothing.
+void TCalculationFlow::ShowNewestEntry(TShowEntry How) {
+    const TFieldEditor::TQuiet quiet(FEditor);
+    FPresenter.ApplyDisplaySettings();
+    FPresenter.UpdateResultModeButton();
+    const TExpressionHistoryList& entries = FHistory.Entries();
+    if (entries.empty() || entries.back().ExpressionText.empty()) {
+        FEditor.SetText({});
+        FPresenter.ShowZero();
+        return;
+    }
+    const TExpressionHistory& entry = entries.back();
+    FEditor.SetText(entry.ExpressionText);
+    if (How != seTextOnly) {
+        ShowEntryAgain(entry, How == seEvaluatedAgain);
+    }
+}
+
+// The entry's result on show again, as its Enter left it: the recorded value, or with
+// IsEvaluatedAgain its text evaluated again in the angle unit now in force with the registers
+// and variable values it read the first time. An entry from the settings file has no such
+// record and shows its recorded value.
+void TCalculationFlow::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain) {
+    const auto* evaluation = std::any_cast<TRealTimeSnapshot>(&Entry.Evaluation);
+    if (IsEvaluatedAgain && evaluation != nullptr) {
+        TRealTimeSnapshot again = *evaluation;
+        again.AngleMode = FModes.AngleMode;
+        again.IsBigDecimal = FModes.IsBigDecimal;
+        ShowEvaluation(again);
+    } else {
+        FPresenter.ShowValue(TDualValue::FromStored(Entry.Value, Entry.BcdValue));
+        MarkCalculated();
+    }
+    // Not typed by the user, so the next input replaces it even after an error word.
+    FEditor.PlaceCaret(true, FEditor.Length());
+}
+
+// Shows the snapshot's value, or its error word, as an Enter would, without storing anything;
+// false after an error.
+bool TCalculationFlow::ShowEvaluation(const TRealTimeSnapshot& Snapshot) {
+    return ShowOutcome([&] { FPresenter.ShowValue(EvaluateSnapshot(Snapshot)); });
+}
+
+// The result that was on show at exit: the recorded value of the newest entry of that text.
+// Without one (the last Enter failed) the text is evaluated again with the restored registers,
+// storing nothing.
+void TCalculationFlow::ShowRestoredResult() {
+    const std::u16string text = FEditor.Text();
+    if (const TExpressionHistory* entry = FHistory.FindNewest(text)) {
+        ShowEntryAgain(*entry, false);
+        return;
+    }
+    // A failed text stays as the user left it, to be mended.
+    if (ShowEvaluation(Snapshot(EvaluatedText(ToHalfWidthUpper(text)), FRegisters))) {
+        FEditor.PlaceCaret(true, FEditor.Length());
+    }
+}
+
+TConstantOutcome TCalculationFlow::RegisterConstant(const std::u16string& Name,
+                                                    const std::u16string& Expression,
+                                                    const std::u16string& Comment) {
+    // Checked before the field is touched, so that a refused name leaves everything as it was.
+    const std::u16string name = Trim(ToHalfWidthUpper(Name));
+    if (name.empty() || name.find(u'=') != std::u16string::npos ||
+        (name != u"M" && IsRefusedVariableName(name))) {
+        return coNameRefused;
+    }
+    const TFieldEditor::TQuiet quiet(FEditor);
+    FEditor.SetText(Name + u" = " + Expression);
+    // Only a value that was really stored counts: a failed evaluation must not let the stale
+    // Ans be stored below.
+    if (AssignVariable(false, false, Comment) != aoStored) {
+        return coValueRefused;
+    }
+    if (!FModes.IsBigDecimal) {
+        // Once more in decimal arithmetic, so that the decimal form is exact.
+        FModes.IsBigDecimal = true;
+        try {
+            FVariables.GetStatusItems(Name).IsOverwrite = true;
+            if (AssignVariable(false, true, Comment) == aoStored) {
+                FVariables.AddOrSetValue(Name, FRegisters.Ans.Value, FRegisters.Ans.BcdValue, false,
+                                         Comment);
+            } else {
+                FVariables.GetStatusItems(Name).IsOverwrite = false;
+            }
+        } catch (const std::exception&) {
+            // The double-mode value stays.
+        }
+        FModes.IsBigDecimal = false;
+        FPresenter.Display().SetIsBigDecimal(false);
+    }
+    MarkCalculated();
+    return coStored;
+}
+
+} // namespace kalvio

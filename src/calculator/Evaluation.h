@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "calculator/CalculatorRegisters.h"
+#include "calculator/DualValue.h"
+#include "engine/AngleType.h"
+#include "engine/ExpressionKey.h"
+#include "engine/VariableDictionary.h"
+
+namespace kalvio {
+
+// An evaluation's value and the registers as the evaluator left them (see ReadRegisters).
+struct TEvaluation {
+    TDualValue Value;
+    TCalculatorRegisters Registers;
+};
+
+// Evaluates a converted text in double or decimal arithmetic. Raises what the evaluator raises,
+// and EInvalidBcdOperand when a decimal evaluation reads a value without a decimal form.
+TEvaluation Evaluate(const TExpressionKeyList& keyList, const TCalculatorRegisters& registers,
+                     TAngleType angleMode, bool isBigDecimal, const TVariableDictionary& variables);
+
+} // namespace kalvio

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "engine/BaseExpression.h"
+
+#include <concepts>
+
+namespace kalvio {
+
+// What an arithmetic engine gives the grammar: its operations on TNumber, all non-virtual so
+// that they inline into the levels. Each may raise EExpressionError through the base.
+//   Add Subtract Multiply Divide  the four operations of the binary levels
+//   IntegerDivide(a, b, isRemainder)  DIV and MOD
+//   Power(base, exponent)   "^"
+//   Postfix(op, value)      the postfix operators square, cube, reciprocal, factorial, percent
+//   Root(index, radicand)   the root operator (an engine without one raises a syntax error)
+//   Checked(value)          the checkpoint at the end of every level and primary
+//   Pi()                    the value of the π key
+//   StartEvaluation()       resets what one evaluation shares, before the first token
+//   ExtraFactor()           a primary the grammar does not know (functions, HEX, ...); the
+//                           current token starts it; a syntax error when the engine has none
+template <typename TEngine, typename TNumber>
+concept CExpressionEngine = requires(TEngine& engine, const TNumber& a, const TNumber& b,
+                                     TExpressionKey op, bool isRemainder) {
+    { engine.Add(a, b) } -> std::same_as<TNumber>;
+    { engine.Subtract(a, b) } -> std::same_as<TNumber>;
+    { engine.Multiply(a, b) } -> std::same_as<TNumber>;
+    { engine.Divide(a, b) } -> std::same_as<TNumber>;
+    { engine.IntegerDivide(a, b, isRemainder) } -> std::same_as<TNumber>;
+    { engine.Power(a, b) } -> std::same_as<TNumber>;
+    { engine.Postfix(op, a) } -> std::same_as<TNumber>;
+    { engine.Root(a, b) } -> std::same_as<TNumber>;
+    { engine.Checked(a) } -> std::convertible_to<TNumber>;
+    { engine.Pi() } -> std::convertible_to<TNumber>;
+    { engine.StartEvaluation() } -> std::same_as<void>;
+    { engine.ExtraFactor() } -> std::same_as<TNumber>;
+};
+
+// The six-level recursive-descent grammar both engines share, over the engine's number type.
+// TEngine derives from it (TExpression, TBcdExpression) and supplies the hooks above; it keeps
+// its own number reading (ReadNumber) and token classification (NextToken). The body is in
+// ExpressionGrammar.inl, instantiated once per engine in the engine's source.
+//
+// Grammar, loosest first (all binary levels left-associative):
+//   EvalSum             EvalProduct { (+|-) EvalProduct }
+//   EvalProduct         EvalImplicitProduct { (x|/|DIV|MOD) EvalImplicitProduct }
+//   EvalImplicitProduct EvalPower { [ekMultiPriority1] EvalPower }  (juxtaposition before "(",
+//                       a function, a variable or a register)
+//   EvalPower           EvalPostfix { ^ EvalPostfix }
+//   EvalPostfix         EvalTightProduct { postfix | root EvalTightProduct }
+//   EvalTightProduct    Factor { ekMultiPriority2 Factor }
+//   Factor              number | "(" EvalSum ")" | π | the engine's ExtraFactor
+// A function takes one EvalImplicitProduct as its argument, so sin 30+1 is sin(30)+1 and
+// sin(30)^2 is sin(900).
+template <typename TEngine, typename TNumber> class TExpressionGrammar : public TBaseExpression {
+public:
+    // The value of the key list; 0 when none was set.
+    TNumber Calc();
+
+protected:
+    // The primaries both engines know, then the engine's own; a calculator evaluator overrides
+    // it for its registers and hands every other token back.
+    virtual TNumber Factor();
+
+    TNumber EvalSum();
+    TNumber EvalProduct();
+    TNumber EvalImplicitProduct();
+    TNumber EvalPower();
+    TNumber EvalPostfix();
+    TNumber EvalTightProduct();
+
+    // The number read last by ReadNumber.
+    TNumber Value{};
+
+private:
+    TEngine& Engine() { return static_cast<TEngine&>(*this); }
+};
+
+} // namespace kalvio

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The body of TExpressionGrammar; included only by the engines' sources, which instantiate it.
+#pragma once
+
+#include "engine/ExpressionGrammar.h"
+
+namespace kalvio {
+
+template <typename TEngine, typename TNumber> TNumber TExpressionGrammar<TEngine, TNumber>::Calc() {
+    static_assert(CExpressionEngine<TEngine, TNumber>);
+    if (!HasFormula()) {
+        return TNumber{};
+    }
+    StartScan();
+    Engine().StartEvaluation();
+    NextToken();
+    const TNumber result = EvalSum();
+    if (Token != ekNewLine) {
+        RaiseError(enSyntaxError);
+    }
+    return result;
+}
+
+template <typename TEngine, typename TNumber>
+TNumber TExpressionGrammar<TEngine, TNumber>::EvalSum() {
+    TNumber value = EvalProduct();
+    while (Token == ekOperator1) {
+        const TExpressionKey op = Oprt;
+        NextToken();
+        const TNumber right = EvalProduct();
+        value = op == ekAdd ? Engine().Add(value, right) : Engine().Subtract(value, right);
+    }
+    return Engine().Checked(value);
+}
+
+template <typename TEngine, typename TNumber>
+TNumber TExpressionGrammar<TEngine, TNumber>::EvalProduct() {
+    TNumber value = EvalImplicitProduct();
+    while (Token == ekOperator2) {
+        const TExpressionKey op = Oprt;
+        NextToken();
+        const TNumber right = EvalImplicitProduct();
+        switch (op) {
+        case ekMulti:
+            value = Engine().Multiply(value, right);
+            break;
+        case ekDiv:
+            value = Engine().Divide(value, right);
+            break;
+        default:
+            value = Engine().IntegerDivide(value, right, op == ekMod);
+            break;
+        }
+    }
+    return Engine().Checked(value);
+}
+
+template <typename TEngine, typename TNumber>
+TNumber TExpressionGrammar<TEngine, TNumber>::EvalImplicitProduct() {
+    EnterNestingLevel();
+    TNumber value = EvalPower();
+    for (;;) {
+        if (Token == ekOperator3) {
+            NextToken();
+        } else if (Token <= ekOmissionMulop) {
+            break;
+        }
+        value = Engine().Multiply(value, EvalPower());
+    }
+    LeaveNestingLevel();
+    return Engine().Checked(value);
+}
+
+template <typename TEngine, typename TNumber>
+TNumber TExpressionGrammar<TEngine, TNumber>::EvalPower() {
+    TNumber value = EvalPostfix();
+    while (Token == ekOperator4) {
+        NextToken();
+        const TNumber exponent = EvalPostfix();
+        value = Engine().Power(value, exponent);
+    }
+    return Engine().Checked(value);
+}
+
+template <typename TEngine, typename TNumber>
+TNumber TExpressionGrammar<TEngine, TNumber>::EvalPostfix() {
+    TNumber value = EvalTightProduct();
+    while (Token == ekOperator5) {
+        const TExpressionKey op = Oprt;
+        NextToken();
+        if (op == ekPowerRoot) { // the value so far is the index
+            const TNumber radicand = EvalTightProduct();
+            value = Engine().Root(value, radicand);
+        } else {
+            value = Engine().Postfix(op, value);
+        }
+    }
+    return Engine().Checked(value);
+}
+
+template <typename TEngine, typename TNumber>
+TNumber TExpressionGrammar<TEngine, TNumber>::EvalTightProduct() {
+    TNumber value = Factor();
+    while (Token == ekOperator6) {
+        NextToken();
+        const TNumber right = Factor();
+        value = Engine().Multiply(value, right);
+    }
+    return Engine().Checked(value);
+}
+
+template <typename TEngine, typename TNumber>
+TNumber TExpressionGrammar<TEngine, TNumber>::Factor() {
+    TNumber value{};
+    switch (Token) {
+    case ekNumber:
+        value = Value;
+        NextToken();
+        break;
+    case ekLParen:
+        NextToken();
+        value = EvalSum();
+        CloseParenthesis();
+        break;
+    case ekPi:
+        value = Engine().Pi();
+        NextToken();
+        break;
+    default:
+        value = Engine().ExtraFactor();
+        break;
+    }
+    return Engine().Checked(value);
+}
+
+} // namespace kalvio
