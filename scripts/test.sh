@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks that every C++ file is formatted and every source file carries
-# its licence line (cheap, so first), then configures, builds and runs every test, then repeats
-# the tests under the sanitizers (scripts/sanitizers.sh).
+# its licence line (cheap, so first), then configures, builds and runs every test, then builds
+# the core, kalvio-cli and their tests for Windows and runs them under wine, then repeats the
+# tests under the sanitizers (scripts/sanitizers.sh).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -11,4 +12,7 @@ cd "$(dirname "$0")/.."
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default
+cmake --preset windows
+cmake --build --preset windows -j "$(nproc)"
+ctest --preset windows
 ./scripts/sanitizers.sh

@@ -8,6 +8,7 @@
 #include "cli/LineReader.h"
 #include "cli/VisibleText.h"
 #include "engine/Utf8Text.h"
+#include "state/SettingsPath.h"
 
 #include <cerrno>
 #include <cstring>
@@ -124,7 +125,7 @@ bool RunInputs(const TCliOptions& options, std::istream& in, std::ostream& out, 
 bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, std::ostream& err,
                   int& status) {
     try {
-        session.Calculator.SetSettingsFile(*options.SettingsFile);
+        session.Calculator.SetSettingsFile(PathFromUtf8(*options.SettingsFile));
         const TSettingsReadReport report = session.Calculator.Start();
         err << ReadReportText(report);
         if (!report.FileProblem.empty()) {
@@ -148,7 +149,7 @@ bool SaveSettings(const TCliOptions& options, TCalculatorSession& session, std::
         // No window: its stored geometry and panels stay as read.
         session.Calculator.AppData().IsTopMost = session.Events.IsTopMost;
         if (session.Calculator.SaveState() == TWriteResult::WriteProtected) {
-            err << NotSavedText(*options.SettingsFile);
+            err << NotSavedText(PathFromUtf8(*options.SettingsFile));
         }
         return true;
     } catch (const std::exception& error) {

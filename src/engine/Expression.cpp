@@ -3,6 +3,7 @@
 #include "engine/Expression.h"
 
 #include "engine/ExpressionGrammar.inl"
+#include "engine/Trigonometry.h"
 
 #include <array>
 #include <cmath>
@@ -232,16 +233,16 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
     double result = 0;
     switch (function) {
     case ekSin:
-        result = IsIntegralAt15Digits(x / kPi) ? 0 : std::sin(x);
+        result = IsIntegralAt15Digits(x / kPi) ? 0 : Sine(x);
         break;
     case ekCos:
-        result = IsIntegralAt15Digits((x - kHalfPi) / kPi) ? 0 : std::cos(x);
+        result = IsIntegralAt15Digits((x - kHalfPi) / kPi) ? 0 : Cosine(x);
         break;
     case ekTan:
-        if (std::fabs(std::cos(x)) <= 1E-15) {
+        if (std::fabs(Cosine(x)) <= 1E-15) {
             RaiseError(enInfinityError);
         }
-        result = std::tan(x);
+        result = Tangent(x);
         break;
     case ekArcSin:
         result = std::atan2(x, std::sqrt((x + 1) * (1 - x)));
@@ -264,7 +265,7 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         break;
     case ekArcSinH:
         // ln(x + sqrt(x^2 + 1)) cancels for large negative x and loses tiny ones.
-        result = std::asinh(x);
+        result = ArcSinH(x);
         break;
     case ekArcCosH:
         result = std::log(x + std::sqrt((x - 1) / (x + 1)) * (x + 1));

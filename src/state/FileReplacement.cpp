@@ -13,7 +13,16 @@
 #include <system_error>
 
 #ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
@@ -33,6 +42,28 @@ constexpr int MaxBackups = 100000;
 std::string SystemError(int error) {
     return std::generic_category().message(error);
 }
+
+#ifdef _WIN32
+std::string WindowsError(DWORD error) {
+    return std::system_category().message(static_cast<int>(error));
+}
+
+// "wbx" is not honoured by every Windows C runtime (wine's ignores the x): the exclusive create
+// is asked of the system itself.
+std::FILE* CreateExclusive(const fs::path& fileName) {
+    const int descriptor =
+        _wopen(fileName.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+               _S_IREAD | _S_IWRITE);
+    if (descriptor < 0) {
+        return nullptr;
+    }
+    std::FILE* file = _wfdopen(descriptor, L"wb");
+    if (!file) {
+        _close(descriptor);
+    }
+    return file;
+}
+#endif
 
 // fileName.<hexadecimal number>.tmp
 fs::path TemporaryNameBeside(const fs::path& fileName) {
@@ -65,17 +96,27 @@ bool IsTemporaryNameOf(const std::string& candidate, const std::string& fileName
     return true;
 }
 
-#ifndef _WIN32
-// A save holds a lock on its temporary file while it runs; the lock ends with the process, so a
-// temporary file nobody holds was left by a save that was killed.
+// A file name's UTF-8 bytes, whatever the platform's own narrow encoding.
+std::string Utf8FileName(const fs::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+// A save holds a lock on its temporary file while it runs (on Windows, having it open is the
+// lock: an open file cannot be removed); the lock ends with the process, so a temporary file
+// nobody holds was left by a save that was killed.
 void RemoveStaleTemporaries(const fs::path& target) {
-    const std::string fileName = target.filename().string();
+    const std::string fileName = Utf8FileName(target);
     std::error_code error;
     const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (!IsTemporaryNameOf(it->path().filename().string(), fileName)) {
+        if (!IsTemporaryNameOf(Utf8FileName(it->path()), fileName)) {
             continue;
         }
+#ifdef _WIN32
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+#else
         const int descriptor = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0) {
             continue;
@@ -85,9 +126,9 @@ void RemoveStaleTemporaries(const fs::path& target) {
             fs::remove(it->path(), ignored);
         }
         ::close(descriptor);
+#endif
     }
 }
-#endif
 
 } // namespace
 
@@ -152,9 +193,7 @@ fs::path KeepBackup(const fs::path& fileName) {
 }
 
 TFileReplacement::TFileReplacement(const fs::path& fileName) : FTarget(ResolveLinks(fileName)) {
-#ifndef _WIN32
     RemoveStaleTemporaries(FTarget);
-#endif
     CreateTemporary();
 }
 
@@ -171,7 +210,7 @@ void TFileReplacement::CreateTemporary() {
         FTemporary = TemporaryNameBeside(FTarget);
         // "x": fails if the file exists, so two writers never share a temporary file.
 #ifdef _WIN32
-        FFile.reset(_wfopen(FTemporary.c_str(), L"wbx"));
+        FFile.reset(CreateExclusive(FTemporary));
 #else
         FFile.reset(std::fopen(FTemporary.c_str(), "wbxe"));
 #endif
@@ -179,7 +218,7 @@ void TFileReplacement::CreateTemporary() {
             throw EIniFileError("Cannot create", FTemporary, SystemError(errno));
         }
 #ifdef _WIN32
-        return;
+        break;
 #else
         const int descriptor = fileno(FFile.get());
         ::flock(descriptor, LOCK_EX);
@@ -233,11 +272,25 @@ void TFileReplacement::Commit() {
     if (std::fclose(FFile.release()) != 0) {
         throw EIniFileError("Cannot write", FTemporary, SystemError(errno));
     }
+#ifdef _WIN32
+    // The new file takes the old one's attributes (hidden, say), then its place in one step.
+    const DWORD attributes = GetFileAttributesW(FTarget.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                               FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        SetFileAttributesW(FTemporary.c_str(), attributes & kept);
+    }
+    if (!MoveFileExW(FTemporary.c_str(), FTarget.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        throw EIniFileError("Cannot replace", FTarget, WindowsError(GetLastError()));
+    }
+#else
     std::error_code error;
     fs::rename(FTemporary, FTarget, error);
     if (error) {
         throw EIniFileError("Cannot replace", FTarget, error.message());
     }
+#endif
     FIsCommitted = true;
 }
 

@@ -35,6 +35,10 @@ std::optional<std::filesystem::path> ProcessEnvironment(std::string_view name) {
     return fs::path(value);
 }
 
+std::filesystem::path PathFromUtf8(std::string_view text) {
+    return fs::path(std::u8string(text.begin(), text.end()));
+}
+
 std::filesystem::path UserConfigFolder(const TEnvironmentLookup& environment) {
 #ifdef _WIN32
     if (std::optional<fs::path> appData = NonEmptyVariable(environment, "APPDATA")) {

@@ -30,6 +30,10 @@ std::filesystem::path UserConfigFolder(const TEnvironmentLookup& environment = P
 std::filesystem::path
 DefaultSettingsPath(const TEnvironmentLookup& environment = ProcessEnvironment);
 
+// A path given as UTF-8 text (a command-line argument). Windows would otherwise read the bytes
+// in the ANSI code page and name a different file.
+std::filesystem::path PathFromUtf8(std::string_view text);
+
 // The file given with --settings, or else the default one.
 std::filesystem::path SettingsPath(const std::optional<std::filesystem::path>& overrideFile,
                                    const TEnvironmentLookup& environment = ProcessEnvironment);

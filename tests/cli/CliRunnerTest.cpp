@@ -77,11 +77,20 @@ protected:
         Folder = std::filesystem::temp_directory_path() /
                  ("kalvio-cli-test-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(Folder);
+        RemoveFolder();
         std::filesystem::create_directories(Folder);
         Path = (Folder / "Kalvio.ini").string();
     }
-    void TearDown() override { std::filesystem::remove_all(Folder); }
+    void TearDown() override { RemoveFolder(); }
+    // Windows removes no read-only file, so each one is made writable first.
+    void RemoveFolder() const {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder, ignored)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ignored);
+        }
+        std::filesystem::remove_all(Folder);
+    }
 
     std::filesystem::path Folder;
     std::string Path;

@@ -7,9 +7,13 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <fstream>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -354,18 +358,29 @@ TEST(IniFile, ValuesRewrittenLongerOrShorterKeepTheirPlace) {
               "\xEF\xBB\xBF[S]\r\nA=1\r\nB=" + std::string(100000, 'b') + "\r\nC=\r\n\r\n");
 }
 
-#ifndef _WIN32
-TEST_F(IniFileOnDisk, SaveWritesThroughADanglingLink) {
-    const fs::path real = Folder() / "target" / "real.ini";
-    const fs::path link = Folder() / "link.ini";
-    fs::create_directory(real.parent_path());
-    fs::create_symlink(fs::path("target") / "real.ini", link); // relative, and dangling
-    TIniFile file = TIniFile::LoadFromFile(link);
-    file.WriteInteger(u"S", u"K", 2);
-    file.SaveToFile(link);
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadBytes(real), "\xEF\xBB\xBF[S]\r\nK=2\r\n\r\n");
-}
+// A file a running save holds: locked on POSIX systems, open on Windows (where an open file
+// cannot be removed).
+class THeldFile {
+public:
+#ifdef _WIN32
+    explicit THeldFile(const fs::path& fileName) : FFile(fileName) {}
+
+private:
+    std::ifstream FFile;
+#else
+    explicit THeldFile(const fs::path& fileName) : FDescriptor(::open(fileName.c_str(), O_RDONLY)) {
+        EXPECT_EQ(::flock(FDescriptor, LOCK_EX), 0);
+    }
+    ~THeldFile() {
+        ::close(FDescriptor);
+    }
+    THeldFile(const THeldFile&) = delete;
+    THeldFile& operator=(const THeldFile&) = delete;
+
+private:
+    int FDescriptor;
+#endif
+};
 
 TEST_F(IniFileOnDisk, SaveRemovesTemporaryFilesOfKilledSavesOnly) {
     const fs::path fileName = Folder() / "settings.ini";
@@ -378,18 +393,43 @@ TEST_F(IniFileOnDisk, SaveRemovesTemporaryFilesOfKilledSavesOnly) {
     const fs::path other = Folder() / "other.ini.1f.tmp";
     WriteBytes(running, "a save still running");
     WriteBytes(other, "not ours");
-    const int held = ::open(running.c_str(), O_RDONLY);
-    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::optional<THeldFile> held(std::in_place, running);
 
     TIniFile file;
     file.WriteInteger(u"S", u"K", 1);
     file.SaveToFile(fileName);
-    ::close(held);
+    held.reset();
     for (const fs::path& name : stale) {
         EXPECT_FALSE(fs::exists(name)) << name;
     }
     EXPECT_TRUE(fs::exists(running));
     EXPECT_TRUE(fs::exists(other));
+}
+
+#ifdef _WIN32
+TEST_F(IniFileOnDisk, SaveKeepsTheFileAttributes) {
+    const fs::path fileName = Folder() / "settings.ini";
+    WriteBytes(fileName, "[S]\nK=1\n");
+    ASSERT_TRUE(SetFileAttributesW(fileName.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    TIniFile file = TIniFile::LoadFromFile(fileName);
+    file.WriteInteger(u"S", u"K", 2);
+    file.SaveToFile(fileName);
+    EXPECT_EQ(ReadBytes(fileName), "\xEF\xBB\xBF[S]\r\nK=2\r\n\r\n");
+    EXPECT_NE(GetFileAttributesW(fileName.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+}
+#endif
+
+#ifndef _WIN32
+TEST_F(IniFileOnDisk, SaveWritesThroughADanglingLink) {
+    const fs::path real = Folder() / "target" / "real.ini";
+    const fs::path link = Folder() / "link.ini";
+    fs::create_directory(real.parent_path());
+    fs::create_symlink(fs::path("target") / "real.ini", link); // relative, and dangling
+    TIniFile file = TIniFile::LoadFromFile(link);
+    file.WriteInteger(u"S", u"K", 2);
+    file.SaveToFile(link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadBytes(real), "\xEF\xBB\xBF[S]\r\nK=2\r\n\r\n");
 }
 
 TEST_F(IniFileOnDisk, SaveKeepsOwnerGroupAndModeOfAnotherUsersFile) {

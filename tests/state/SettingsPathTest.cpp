@@ -21,7 +21,23 @@ TEnvironmentLookup Environment(std::map<std::string, std::string> variables) {
     };
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+TEST(SettingsPath, FollowsTheApplicationDataFolder) {
+    EXPECT_EQ(DefaultSettingsPath(Environment({{"APPDATA", "C:\\Users\\u\\AppData\\Roaming"}})),
+              fs::path("C:\\Users\\u\\AppData\\Roaming\\Orvelle\\Kalvio\\Kalvio.ini"));
+    // Without APPDATA there is no default, whatever HOME says.
+    for (const auto& variables : {std::map<std::string, std::string>{{"APPDATA", ""}},
+                                  std::map<std::string, std::string>{{"HOME", "C:\\h"}}}) {
+        EXPECT_THROW(DefaultSettingsPath(Environment(variables)), ESettingsPathError);
+    }
+}
+
+TEST(SettingsPath, ReadsTheProcessEnvironmentInUtf16) {
+    ASSERT_EQ(_wputenv(L"KALVIO_TEST_FOLDER=C:\\設定"), 0);
+    EXPECT_EQ(ProcessEnvironment("KALVIO_TEST_FOLDER"), fs::path(L"C:\\設定"));
+    EXPECT_EQ(ProcessEnvironment("KALVIO_TEST_UNSET"), std::nullopt);
+}
+#else
 TEST(SettingsPath, FollowsTheXdgConfigurationFolder) {
     struct TCase {
         std::map<std::string, std::string> Variables;
@@ -45,6 +61,10 @@ TEST(SettingsPath, WithoutAHomeThereIsNoDefault) {
     EXPECT_THROW(DefaultSettingsPath(Environment({{"HOME", ""}})), ESettingsPathError);
 }
 #endif
+
+TEST(SettingsPath, Utf8TextNamesTheSameFileEverywhere) {
+    EXPECT_EQ(PathFromUtf8("\xE8\xA8\xAD\xE5\xAE\x9A/a.ini"), fs::path(u"設定/a.ini"));
+}
 
 TEST(SettingsPath, AGivenFileOverridesTheDefault) {
     EXPECT_EQ(SettingsPath(fs::path("my.ini"), Environment({})), fs::path("my.ini"));
