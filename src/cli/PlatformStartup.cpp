@@ -3,12 +3,6 @@
 #include "cli/PlatformStartup.h"
 
 #ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 // shellapi.h needs windows.h first.
 // clang-format off
 #include <cstdio>
