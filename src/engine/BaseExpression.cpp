@@ -14,6 +14,15 @@ bool IsDigitKey(TExpressionKey key) {
     return key >= ek0 && key <= ek9;
 }
 
+// Digits, the commonest keys of a number, skip the key text table.
+void AppendKeyText(std::u16string& text, TExpressionKey key) {
+    if (IsDigitKey(key)) {
+        text += static_cast<char16_t>(u'0' + (key - ek0));
+    } else {
+        text += KeyTextView(key);
+    }
+}
+
 // The token class of a key that is neither a number nor a sign.
 TExpressionKey ClassOf(TExpressionKey key) {
     switch (key) {
@@ -97,16 +106,17 @@ void TBaseExpression::NextCommonToken() {
     Step();
 }
 
-std::u16string TBaseExpression::CollectNumberText() {
-    std::u16string text;
+std::u16string_view TBaseExpression::CollectNumberText() {
+    std::u16string& text = FNumberText;
+    text.clear();
     do {
-        text += KeyTextView(C);
+        AppendKeyText(text, C);
         Step();
     } while (!AtEnd() && IsNumberKey(C));
 
     if (FormulaIndex >= 2 && FormulaKeys[FormulaIndex - 2] == ekE && IsSignKey(C)) {
         do {
-            text += KeyTextView(C);
+            AppendKeyText(text, C);
             Step();
         } while (!AtEnd() && (IsDigitKey(C) || IsSignKey(C)));
     }
