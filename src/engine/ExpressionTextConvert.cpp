@@ -161,7 +161,7 @@ bool IsVariableName(std::u16string_view name) {
     }
     // Scanned as ReadWord scans a name in an expression.
     TExpressionTextConvert reader;
-    reader.FExpressionText = NormalizeOperatorChars(ToHalfWidthUpper(name));
+    reader.FExpressionText = ToExpressionChars(name);
     const std::u16string_view text(reader.FExpressionText);
     std::size_t length = 0;
     if (!IsLetter(reader.CodePointAt(0, length))) {
@@ -183,9 +183,7 @@ bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
         FExpressionText = expressionText;
         return false;
     }
-    // The same as normalising the operators first: the half-width mapping creates none of the
-    // characters NormalizeOperatorChars replaces except U+FF70, which it replaces too.
-    FExpressionText = NormalizeOperatorChars(ToHalfWidthUpper(expressionText));
+    FExpressionText = ToExpressionChars(expressionText);
     if (ConvertKeys()) {
         FErrorIndex = 0;
         ExpressionIndex = 0;
