@@ -8,6 +8,7 @@
 #include "engine/EngineErrors.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -159,21 +160,22 @@ bool TDecimalTextReader::Read(TBcdDecimal& value) {
 // hold are dropped, and more than 64 integer digits are refused.
 bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
     std::array<std::uint32_t, 8> limbs{};
-    std::string digits;
-    digits.reserve(MaxDigits);
+    // At most MaxDigits: the integer digits are limited to it and the places to what is left.
+    std::array<char, MaxDigits> digits{};
+    std::size_t digitCount = 0;
     int integerDigits = 0;
     int places = 0;
     bool anyDigit = false;
     while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
         anyDigit = true;
         const char digit = static_cast<char>(FText[FPosition++]);
-        if (digit == '0' && digits.empty()) {
+        if (digit == '0' && digitCount == 0) {
             continue;
         }
         if (++integerDigits > MaxDigits) {
             return false;
         }
-        digits.push_back(digit);
+        digits[digitCount++] = digit;
     }
     if (At(u'.')) {
         ++FPosition;
@@ -182,7 +184,7 @@ bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
             anyDigit = true;
             const char digit = static_cast<char>(FText[FPosition++]);
             if (places < maxPlaces) {
-                digits.push_back(digit);
+                digits[digitCount++] = digit;
                 ++places;
             }
         }
@@ -192,7 +194,7 @@ bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
     }
     // Digits to limbs from the units end.
     int limbCount = 0;
-    for (auto end = digits.size(); end > 0; ++limbCount) {
+    for (auto end = digitCount; end > 0; ++limbCount) {
         const auto begin = end >= TBcdInteger::LimbDigits ? end - TBcdInteger::LimbDigits : 0;
         std::uint32_t limbValue = 0;
         for (auto index = begin; index < end; ++index) {
