@@ -4,6 +4,7 @@
 
 #include "engine/BcdDecimal.h"
 #include "engine/BcdInteger.h"
+#include "engine/DoubleArithmetic.h"
 #include "engine/DoubleText.h"
 #include "engine/EngineErrors.h"
 
@@ -251,7 +252,14 @@ std::u16string BcdToStr(const TBcd& value) {
 }
 
 double BcdToDouble(const TBcd& value) {
-    const std::string text = PlainText(UnpackBcd(value));
+    const TBcdDecimal decimal = UnpackBcd(value);
+    std::uint64_t digits = 0;
+    if (decimal.Coefficient.TryToUInt64(digits) && digits != 0) {
+        if (const auto magnitude = ExactDecimalQuotient(digits, decimal.Places)) {
+            return decimal.Negative ? -*magnitude : *magnitude;
+        }
+    }
+    const std::string text = PlainText(decimal);
     double result = 0;
     std::from_chars(text.data(), text.data() + text.size(), result);
     return result;
