@@ -177,13 +177,31 @@ bool IsVariableName(std::u16string_view name) {
 }
 
 bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
+    if (expressionText.empty() || expressionText.size() > MaxTextLength) {
+        return Refuse(expressionText);
+    }
+    return ConvertMapped(ToExpressionChars(expressionText));
+}
+
+bool TExpressionTextConvert::ConvertHalfWidthUpper(std::u16string text) {
+    if (text.empty() || text.size() > MaxTextLength) {
+        return Refuse(text);
+    }
+    // The operators are all that is left to map, in place.
+    return ConvertMapped(NormalizeOperatorChars(std::move(text)));
+}
+
+bool TExpressionTextConvert::Refuse(std::u16string_view text) {
     FKeyList.clear();
     FCalcModeVariableList.clear();
-    if (expressionText.empty() || expressionText.size() > MaxTextLength) {
-        FExpressionText = expressionText;
-        return false;
-    }
-    FExpressionText = ToExpressionChars(expressionText);
+    FExpressionText = text;
+    return false;
+}
+
+bool TExpressionTextConvert::ConvertMapped(std::u16string text) {
+    FKeyList.clear();
+    FCalcModeVariableList.clear();
+    FExpressionText = std::move(text);
     if (ConvertKeys()) {
         FErrorIndex = 0;
         ExpressionIndex = 0;
