@@ -31,14 +31,14 @@ bool TCalculationFlow::Calculate(bool AddHistory) {
             return result;
         }
     }
-    const std::u16string text = ToHalfWidthUpper(FEditor.Text());
+    std::u16string text = ToHalfWidthUpper(FEditor.Text());
     if (!text.empty() && text.front() == u'@') {
         return ExecuteTypedCommand();
     }
     if (text.find(u'=') != std::u16string::npos) {
         return AssignVariable(AddHistory, true, {}) != aoRefused || RefuseWithSyntaxError();
     }
-    return EvaluateText(text, AddHistory) && result;
+    return EvaluateText(std::move(text), AddHistory) && result;
 }
 
 bool TCalculationFlow::StepVarCalcMode(bool AddHistory, bool& Handled) {
@@ -133,9 +133,9 @@ template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Eva
     return isEvaluated;
 }
 
-bool TCalculationFlow::EvaluateText(const std::u16string& Text, bool AddHistory) {
+bool TCalculationFlow::EvaluateText(std::u16string Text, bool AddHistory) {
     TExpressionTextConvert converter(FVariables);
-    if (!converter.Convert(Text)) {
+    if (!converter.ConvertHalfWidthUpper(std::move(Text))) {
         return RefuseWithSyntaxError();
     }
     return ShowOutcome([&] {

@@ -67,7 +67,8 @@ public:
 
 private:
     bool IsRefusedVariableName(const std::u16string& Name) const;
-    bool EvaluateText(const std::u16string& Text, bool AddHistory);
+    // Text is in ToHalfWidthUpper's form.
+    bool EvaluateText(std::u16string Text, bool AddHistory);
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TEvaluation& Evaluation,
                           bool AddHistory);
     TExpressionHistory MakeHistoryEntry(const TCalculatorRegisters& Loaded,

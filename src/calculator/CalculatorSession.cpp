@@ -30,6 +30,15 @@ void TCalculatorSession::Type(std::u16string_view text) {
         }
     };
     for (std::size_t i = 0; i < text.size();) {
+        if (isBatched && !Calculator.IsCalc()) {
+            // With no result on show the handler gives every character the same answer and
+            // changes nothing, so the rest of the text needs one call.
+            if (!Calculator.ExpressionEditKeyDown(0, text[i])) {
+                pendingStart = pendingLength == 0 ? i : pendingStart;
+                pendingLength += text.size() - i;
+            }
+            break;
+        }
         const std::size_t units =
             IsHighSurrogate(text[i]) && i + 1 < text.size() ? std::size_t{2} : std::size_t{1};
         // The handler may change the field (a first operator after a result gives "ANS"), so

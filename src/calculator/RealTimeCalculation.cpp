@@ -21,8 +21,7 @@ TVariableDictionary ReachableVariables(std::u16string_view text,
     if (variables.Count() == 0) {
         return reachable;
     }
-    const std::u16string normalised =
-        ToHalfWidthUpper(NormalizeOperatorChars(std::u16string(text)));
+    const std::u16string normalised = ToExpressionChars(text);
     for (const std::u16string& name : variables.NameList()) {
         if (normalised.find(name) == std::u16string::npos) {
             continue;

@@ -5,6 +5,7 @@
 #include "engine/KeyListNormalizer.h"
 
 #include <algorithm>
+#include <span>
 
 namespace kalvio {
 
@@ -12,6 +13,23 @@ namespace {
 
 bool IsDigitKey(TExpressionKey key) {
     return key >= ek0 && key <= ek9;
+}
+
+// The keys' texts, written in place: digits, the commonest keys of a number, without the key
+// text table.
+void AppendKeyTexts(std::u16string& text, std::span<const TExpressionKey> keys) {
+    std::size_t out = text.size();
+    text.resize(out + keys.size());
+    for (const TExpressionKey key : keys) {
+        if (IsDigitKey(key)) {
+            text[out++] = static_cast<char16_t>(u'0' + (key - ek0));
+            continue;
+        }
+        const std::u16string_view keyText = KeyTextView(key);
+        text.resize(text.size() + keyText.size() - 1);
+        text.replace(out, keyText.size(), keyText);
+        out += keyText.size();
+    }
 }
 
 // The token class of a key that is neither a number nor a sign.
@@ -97,16 +115,21 @@ void TBaseExpression::NextCommonToken() {
     Step();
 }
 
-std::u16string TBaseExpression::CollectNumberText() {
-    std::u16string text;
-    do {
-        text += KeyTextView(C);
-        Step();
-    } while (!AtEnd() && IsNumberKey(C));
+std::u16string_view TBaseExpression::CollectNumberText() {
+    std::u16string& text = FNumberText;
+    text.clear();
+    // C and the number keys after it; the list ends in ekEnd, which is none.
+    std::size_t end = FormulaIndex;
+    while (IsNumberKey(FormulaKeys[end])) {
+        ++end;
+    }
+    AppendKeyTexts(text, std::span(FormulaKeys).subspan(FormulaIndex - 1, end - FormulaIndex + 1));
+    C = FormulaKeys[end];
+    FormulaIndex = end + 1;
 
     if (FormulaIndex >= 2 && FormulaKeys[FormulaIndex - 2] == ekE && IsSignKey(C)) {
         do {
-            text += KeyTextView(C);
+            AppendKeyTexts(text, std::span(&C, 1));
             Step();
         } while (!AtEnd() && (IsDigitKey(C) || IsSignKey(C)));
     }

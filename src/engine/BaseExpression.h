@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kalvio {
 
@@ -97,8 +98,8 @@ protected:
 
     // The text of the number starting at C (a leading sign included), leaving C after it.
     // An exponent sign is taken with its digits; a text starting with "E" or "-E" gets a 1
-    // (E5 is 1E5).
-    std::u16string CollectNumberText();
+    // (E5 is 1E5). The view stays valid until the next call.
+    std::u16string_view CollectNumberText();
 
     // Ends the scan and throws EExpressionError at the key that produced the current token.
     [[noreturn]] void RaiseError(TExpressionErrorNumber AErrorNumber);
@@ -129,6 +130,8 @@ protected:
 private:
     TExpressionKeyList FKeyList;
     TExpressionKeyList FormulaKeys;
+    // Reused by every number of every evaluation, so that reading a number allocates nothing.
+    std::u16string FNumberText;
     std::size_t FormulaIndex = 0;
     TExpressionErrorNumber FErrorNumber = enNotError;
     std::int32_t FErrorIndex = 0;

@@ -4,10 +4,12 @@
 
 #include "engine/BcdDecimal.h"
 #include "engine/BcdInteger.h"
+#include "engine/DoubleArithmetic.h"
 #include "engine/DoubleText.h"
 #include "engine/EngineErrors.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -159,21 +161,22 @@ bool TDecimalTextReader::Read(TBcdDecimal& value) {
 // hold are dropped, and more than 64 integer digits are refused.
 bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
     std::array<std::uint32_t, 8> limbs{};
-    std::string digits;
-    digits.reserve(MaxDigits);
+    // At most MaxDigits: the integer digits are limited to it and the places to what is left.
+    std::array<char, MaxDigits> digits{};
+    std::size_t digitCount = 0;
     int integerDigits = 0;
     int places = 0;
     bool anyDigit = false;
     while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
         anyDigit = true;
         const char digit = static_cast<char>(FText[FPosition++]);
-        if (digit == '0' && digits.empty()) {
+        if (digit == '0' && digitCount == 0) {
             continue;
         }
         if (++integerDigits > MaxDigits) {
             return false;
         }
-        digits.push_back(digit);
+        digits[digitCount++] = digit;
     }
     if (At(u'.')) {
         ++FPosition;
@@ -182,7 +185,7 @@ bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
             anyDigit = true;
             const char digit = static_cast<char>(FText[FPosition++]);
             if (places < maxPlaces) {
-                digits.push_back(digit);
+                digits[digitCount++] = digit;
                 ++places;
             }
         }
@@ -192,7 +195,7 @@ bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
     }
     // Digits to limbs from the units end.
     int limbCount = 0;
-    for (auto end = digits.size(); end > 0; ++limbCount) {
+    for (auto end = digitCount; end > 0; ++limbCount) {
         const auto begin = end >= TBcdInteger::LimbDigits ? end - TBcdInteger::LimbDigits : 0;
         std::uint32_t limbValue = 0;
         for (auto index = begin; index < end; ++index) {
@@ -249,7 +252,14 @@ std::u16string BcdToStr(const TBcd& value) {
 }
 
 double BcdToDouble(const TBcd& value) {
-    const std::string text = PlainText(UnpackBcd(value));
+    const TBcdDecimal decimal = UnpackBcd(value);
+    std::uint64_t digits = 0;
+    if (decimal.Coefficient.TryToUInt64(digits) && digits != 0) {
+        if (const auto magnitude = ExactDecimalQuotient(digits, decimal.Places)) {
+            return decimal.Negative ? -*magnitude : *magnitude;
+        }
+    }
+    const std::string text = PlainText(decimal);
     double result = 0;
     std::from_chars(text.data(), text.data() + text.size(), result);
     return result;

@@ -4,6 +4,7 @@
 
 #include "engine/EngineErrors.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -86,6 +87,15 @@ double WideIntegerQuotient(double dividend, double divisor) {
 
 } // namespace
 
+std::optional<double> ExactDecimalQuotient(std::uint64_t digits, int places) {
+    constexpr std::uint64_t ExactIntegerLimit = std::uint64_t{1} << 53;
+    if (digits > ExactIntegerLimit || places < 0 ||
+        places >= static_cast<int>(ExactPowersOfTen.size())) {
+        return std::nullopt;
+    }
+    return static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(places)];
+}
+
 std::optional<double> ParseDecimalLiteral(std::u16string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -145,9 +155,11 @@ std::optional<double> ParseDecimalLiteral(std::u16string_view text) {
     // Up to 15 significant digits and 22 decimals, both the digits and the power of ten are
     // exact doubles, so one correctly rounded division gives the correctly rounded value.
     const std::size_t fractionDigits = mantissaDigits - integerDigits;
-    if (exponent == 0 && mantissaDigits - leadingZeros <= 15 && fractionDigits <= 22) {
-        const double value = static_cast<double>(mantissa) / ExactPowersOfTen[fractionDigits];
-        return negative ? -value : value;
+    if (exponent == 0 && mantissaDigits - leadingZeros <= 15) {
+        if (const auto value = ExactDecimalQuotient(
+                mantissa, static_cast<int>(std::min<std::size_t>(fractionDigits, 23)))) {
+            return negative ? -*value : *value;
+        }
     }
 
     std::string ascii(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());

@@ -10,6 +10,10 @@
 
 namespace kalvio {
 
+// digits / 10^places correctly rounded, when both are exact doubles (digits up to 2^53, places
+// from 0 to 22), so that one division gives what reading the decimal text would; else nothing.
+std::optional<double> ExactDecimalQuotient(std::uint64_t digits, int places);
+
 // The double engine's constants: π as the calculator's double, and the rounding residue (a sum
 // or a function value this small is cleared only where it is also this small relative to its
 // operands or argument, so that a small number stays a number).

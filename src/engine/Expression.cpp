@@ -61,7 +61,7 @@ bool IsDmsDigitKey(TExpressionKey key) {
 
 template class TExpressionGrammar<TExpression, double>;
 
-double TExpression::TextToNumber(const std::u16string& text) {
+double TExpression::TextToNumber(std::u16string_view text) {
     const std::optional<double> value = ParseDecimalLiteral(text);
     if (!value) {
         RaiseError(enSyntaxError);
@@ -70,7 +70,7 @@ double TExpression::TextToNumber(const std::u16string& text) {
 }
 
 void TExpression::ReadNumber() {
-    const std::u16string text = CollectNumberText();
+    const std::u16string_view text = CollectNumberText();
     Value = C == ekDms && !AtEnd() ? ReadDms(text) : TextToNumber(text);
 }
 
@@ -93,9 +93,9 @@ void TExpression::NextToken() {
 
 // Degrees, minutes and seconds separated by ekDms; First is the degree text already read. A
 // part left out counts as 0 and a fourth part is read and ignored.
-double TExpression::ReadDms(const std::u16string& First) {
+double TExpression::ReadDms(std::u16string_view First) {
     std::array<std::u16string, 3> parts{u"0", u"0", u"0"};
-    std::u16string text = First;
+    std::u16string text(First);
     const auto continuesDms = [this] { return !AtEnd() && (C == ekDms || IsDmsDigitKey(C)); };
     for (std::u16string& part : parts) {
         part = text.empty() ? u"0" : text;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace kalvio {
 
@@ -68,10 +69,10 @@ private:
         const double larger = std::fmax(std::fabs(a), std::fabs(b));
         return std::fabs(sum) <= RealResidue && std::fabs(sum) <= RealResidue * larger ? 0 : sum;
     }
-    double ReadDms(const std::u16string& First);
+    double ReadDms(std::u16string_view First);
     double ReadHexOrBinNumber(bool isHex);
     double FunctionValue(TExpressionKey function);
-    double TextToNumber(const std::u16string& text);
+    double TextToNumber(std::u16string_view text);
     double Factorial(double x);
 
     TAngleType FAngleMode = atDeg;

@@ -161,7 +161,7 @@ bool IsVariableName(std::u16string_view name) {
     }
     // Scanned as ReadWord scans a name in an expression.
     TExpressionTextConvert reader;
-    reader.FExpressionText = NormalizeOperatorChars(ToHalfWidthUpper(name));
+    reader.FExpressionText = ToExpressionChars(name);
     const std::u16string_view text(reader.FExpressionText);
     std::size_t length = 0;
     if (!IsLetter(reader.CodePointAt(0, length))) {
@@ -177,15 +177,31 @@ bool IsVariableName(std::u16string_view name) {
 }
 
 bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
+    if (expressionText.empty() || expressionText.size() > MaxTextLength) {
+        return Refuse(expressionText);
+    }
+    return ConvertMapped(ToExpressionChars(expressionText));
+}
+
+bool TExpressionTextConvert::ConvertHalfWidthUpper(std::u16string text) {
+    if (text.empty() || text.size() > MaxTextLength) {
+        return Refuse(text);
+    }
+    // The operators are all that is left to map, in place.
+    return ConvertMapped(NormalizeOperatorChars(std::move(text)));
+}
+
+bool TExpressionTextConvert::Refuse(std::u16string_view text) {
     FKeyList.clear();
     FCalcModeVariableList.clear();
-    if (expressionText.empty() || expressionText.size() > MaxTextLength) {
-        FExpressionText = expressionText;
-        return false;
-    }
-    // The same as normalising the operators first: the half-width mapping creates none of the
-    // characters NormalizeOperatorChars replaces except U+FF70, which it replaces too.
-    FExpressionText = NormalizeOperatorChars(ToHalfWidthUpper(expressionText));
+    FExpressionText = text;
+    return false;
+}
+
+bool TExpressionTextConvert::ConvertMapped(std::u16string text) {
+    FKeyList.clear();
+    FCalcModeVariableList.clear();
+    FExpressionText = std::move(text);
     if (ConvertKeys()) {
         FErrorIndex = 0;
         ExpressionIndex = 0;

@@ -48,6 +48,8 @@ public:
     // False for an empty text, a text longer than MaxTextLength, or one that holds something
     // that cannot be read; ErrorIndex then gives the position in the normalised text.
     bool Convert(std::u16string_view expressionText);
+    // Convert for a text already in ToHalfWidthUpper's form, which is taken over.
+    bool ConvertHalfWidthUpper(std::u16string text);
 
     // The keys of the last conversion; after a failure, those produced before it.
     const TExpressionKeyList& KeyList() const { return FKeyList; }
@@ -63,6 +65,10 @@ public:
 private:
     friend bool IsVariableName(std::u16string_view name);
 
+    // A text that is empty or too long: kept as it is, without keys; false.
+    bool Refuse(std::u16string_view text);
+    // The conversion of a text in its normalised form.
+    bool ConvertMapped(std::u16string text);
     bool ConvertKeys();
     bool IsExponentMark(std::size_t index) const;
     void AddKey(TExpressionKey key);

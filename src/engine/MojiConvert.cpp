@@ -36,52 +36,63 @@ char16_t ToUpperAscii(char16_t ch) {
     return (ch >= u'a' && ch <= u'z') ? static_cast<char16_t>(ch - u'a' + u'A') : ch;
 }
 
-} // namespace
-
-std::u16string NormalizeOperatorChars(std::u16string text) {
-    for (char16_t& ch : text) {
-        switch (ch) {
-        case u'\u00D7': // multiplication sign
-            ch = u'*';
-            break;
-        case u'\u00F7': // division sign
-            ch = u'/';
-            break;
-        case u'\u30FC': // katakana prolonged sound mark
-        case u'\uFF70': // its half-width form
-        case u'\u2015': // horizontal bar
-        case u'\u2212': // minus sign, as Japanese input methods type "-"
-            ch = u'-';
-            break;
-        default:
-            break;
-        }
+// The ASCII operator a character stands for, or the character itself.
+char16_t OperatorChar(char16_t ch) {
+    switch (ch) {
+    case u'\u00D7': // multiplication sign
+        return u'*';
+    case u'\u00F7': // division sign
+        return u'/';
+    case u'\u30FC': // katakana prolonged sound mark
+    case u'\uFF70': // its half-width form
+    case u'\u2015': // horizontal bar
+    case u'\u2212': // minus sign, as Japanese input methods type "-"
+        return u'-';
+    default:
+        return ch;
     }
-    return text;
 }
 
-std::u16string ToHalfWidthUpper(std::u16string_view text) {
+// The half-width upper-case form of every character, each unit of it passed through `map`.
+template <typename TMap> std::u16string ConvertChars(std::u16string_view text, TMap map) {
     // Sized for the common case of one unit per unit; only a voiced kana grows the text.
     std::u16string result(text.size(), u'\0');
     std::size_t out = 0;
     for (char16_t ch : text) {
         if (ch < 0x80) {
-            result[out++] = ToUpperAscii(ch);
+            result[out++] = map(ToUpperAscii(ch));
         } else if (ch >= FullWidthAsciiFirst && ch <= FullWidthAsciiLast) {
-            result[out++] = ToUpperAscii(static_cast<char16_t>(ch - FullWidthAsciiOffset));
+            result[out++] = map(ToUpperAscii(static_cast<char16_t>(ch - FullWidthAsciiOffset)));
         } else if (ch == IdeographicSpace) {
             result[out++] = u' ';
         } else if (const THalfWidthKana* kana = FindHalfWidthKana(ch)) {
-            result[out++] = kana->Half;
+            result[out++] = map(kana->Half);
             if (kana->Mark != 0) {
                 result.resize(result.size() + 1);
-                result[out++] = kana->Mark;
+                result[out++] = map(kana->Mark);
             }
         } else {
-            result[out++] = ch;
+            result[out++] = map(ch);
         }
     }
     return result;
+}
+
+} // namespace
+
+std::u16string NormalizeOperatorChars(std::u16string text) {
+    for (char16_t& ch : text) {
+        ch = OperatorChar(ch);
+    }
+    return text;
+}
+
+std::u16string ToHalfWidthUpper(std::u16string_view text) {
+    return ConvertChars(text, [](char16_t ch) { return ch; });
+}
+
+std::u16string ToExpressionChars(std::u16string_view text) {
+    return ConvertChars(text, OperatorChar);
 }
 
 } // namespace kalvio

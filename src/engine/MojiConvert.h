@@ -16,4 +16,8 @@ std::u16string NormalizeOperatorChars(std::u16string text);
 // half-width katakana (a voiced kana becomes two units), then a-z become A-Z.
 std::u16string ToHalfWidthUpper(std::u16string_view text);
 
+// ToHalfWidthUpper and then NormalizeOperatorChars, in one pass: the text an expression is read
+// from.
+std::u16string ToExpressionChars(std::u16string_view text);
+
 } // namespace kalvio

@@ -2,6 +2,7 @@
 
 #include "engine/Utf8Text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kalvio {
@@ -132,8 +133,17 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 }
 
 void AppendUtf8(std::string& out, std::u16string_view text) {
-    out.reserve(out.size() + text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // The ASCII start, usually the whole text, is written in place; the rest unit by unit.
+    const auto ascii = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit >= 0x80; }) -
+        text.begin());
+    const std::size_t start = out.size();
+    out.resize(start + ascii);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii),
+                   out.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](char16_t unit) { return static_cast<char>(unit); });
+    out.reserve(out.size() + text.size() - ascii);
+    for (std::size_t i = ascii; i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80) {
             out += static_cast<char>(unit);

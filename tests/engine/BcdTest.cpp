@@ -5,11 +5,14 @@
 #include "engine/DoubleText.h"
 #include "engine/EngineErrors.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace kalvio {
 namespace {
@@ -122,6 +125,29 @@ TEST(Bcd, PackedLayout) {
     EXPECT_THROW(Str(tooLong), EBcdException);
     EXPECT_THROW(Str(Packed("1A", 0)), EBcdException);
     EXPECT_THROW(BcdAdd(Packed("F", 0), Dec(u"1")), EBcdException);
+}
+
+// Whether or not the digits and the power of ten are exact doubles (the quick division), the
+// double is the nearest to the decimal, as reading its text gives it.
+TEST(Bcd, ToDoubleIsTheNearestDouble) {
+    std::mt19937_64 random(23);
+    for (int i = 0; i < 2000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 20);
+        std::string text = std::to_string(random() % 10) + std::to_string(random());
+        text.resize(static_cast<std::size_t>(std::min<int>(digits, static_cast<int>(text.size()))));
+        const std::size_t places = random() % std::min<std::size_t>(text.size() + 3, 26);
+        text.insert(0, places + 1 > text.size() ? places + 1 - text.size() : 0, '0');
+        text.insert(text.size() - places, 1, '.');
+        if (i % 2 == 1) {
+            text.insert(0, 1, '-');
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        EXPECT_EQ(BcdToDouble(Dec(std::u16string(text.begin(), text.end()))), expected) << text;
+    }
+    EXPECT_EQ(BcdToDouble(Dec(u"9007199254740993")), 9007199254740992.0);
+    EXPECT_EQ(BcdToDouble(Dec(u"0.0000000000000000000001")), 1e-22);
+    EXPECT_EQ(BcdToDouble(Dec(u"0.00000000000000000000001")), 1e-23);
 }
 
 TEST(Bcd, DoubleConversions) {

@@ -66,5 +66,16 @@ TEST(NormalizeOperatorChars, ReplacesOnlyTheOperatorLookalikes) {
     EXPECT_EQ(NormalizeOperatorChars(u"\u2014\uFF0D\uFF0A\u30A2x"), u"\u2014\uFF0D\uFF0A\u30A2x");
 }
 
+// The one pass must read every mapped character, voiced kana and the prolonged mark (which the
+// half-width mapping turns into U+FF70) included, as the two passes one after the other.
+TEST(ToExpressionChars, IsHalfWidthUpperThenOperators) {
+    for (const std::u16string_view text :
+         {u"\uFF12\u00D7\uFF53in x\u00F7\u2212\u2015", u"\u30AC\u30FC\u30A2\u3000\uFF70-",
+          u"\u2014\uFF0D\uFF0A\u30F4\xD840\xDC0B", u""}) {
+        EXPECT_EQ(ToExpressionChars(text), NormalizeOperatorChars(ToHalfWidthUpper(text)));
+    }
+    EXPECT_EQ(ToExpressionChars(u"\uFF13\u00D7\u30FC\uFF12"), u"3*-2");
+}
+
 } // namespace
 } // namespace kalvio

@@ -13,6 +13,10 @@ TEST(Utf8Text, RoundTripsEveryPlane) {
     const std::u16string wide = Utf8ToUtf16(text);
     EXPECT_EQ(wide, u"A\u00E9\u5909\u6570\uFF12\U0001F600");
     EXPECT_EQ(Utf16ToUtf8(wide), text);
+    // Appended after what the output already holds, an ASCII start first.
+    std::string out = "> ";
+    AppendUtf8(out, u"12" + wide + u"3");
+    EXPECT_EQ(out, "> 12" + text + "3");
 }
 
 TEST(Utf8Text, MalformedInputBecomesReplacementCharacters) {
