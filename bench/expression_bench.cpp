@@ -37,24 +37,30 @@ TVariableDictionary MakeDictionary() {
     return dictionary;
 }
 
-// What one Enter costs: convert, normalise, evaluate. Failures are part of the work measured.
-double ConvertAndEvaluate(std::u16string_view text, const TVariableDictionary& dictionary) {
-    TExpressionTextConvert converter(dictionary);
-    if (!converter.Convert(text)) {
-        return -1;
-    }
+// One evaluation over the registers the typical expressions read. Failures are part of the work
+// measured.
+double EvaluateKeys(const TExpressionKeyList& keys, const TVariableDictionary& dictionary) {
     TCalculatorExpression expression;
     expression.SetVariableDictionary(dictionary);
     expression.SetLastValue(1.5);
     expression.SetPreLastValue(0.5);
     expression.SetVarM(3);
     expression.SetVarGT(4);
-    expression.SetKeyList(converter.KeyList());
+    expression.SetKeyList(keys);
     try {
         return expression.Calc();
     } catch (const std::exception&) {
         return -2;
     }
+}
+
+// What one Enter costs: convert, normalise, evaluate.
+double ConvertAndEvaluate(std::u16string_view text, const TVariableDictionary& dictionary) {
+    TExpressionTextConvert converter(dictionary);
+    if (!converter.Convert(text)) {
+        return -1;
+    }
+    return EvaluateKeys(converter.KeyList(), dictionary);
 }
 
 void BM_TypicalExpression(benchmark::State& state) {
@@ -80,17 +86,7 @@ void BM_EvaluateTypical(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (const TExpressionKeyList& keys : keyLists) {
-            TCalculatorExpression expression;
-            expression.SetVariableDictionary(dictionary);
-            expression.SetLastValue(1.5);
-            expression.SetPreLastValue(0.5);
-            expression.SetVarM(3);
-            expression.SetVarGT(4);
-            expression.SetKeyList(keys);
-            try {
-                benchmark::DoNotOptimize(expression.Calc());
-            } catch (const std::exception&) {
-            }
+            benchmark::DoNotOptimize(EvaluateKeys(keys, dictionary));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(keyLists.size()));

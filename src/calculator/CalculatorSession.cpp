@@ -5,8 +5,11 @@
 namespace kalvio {
 namespace {
 
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
+// The UTF-16 units of the character at index: a surrogate pair is one character.
+std::size_t CharacterUnits(std::u16string_view text, std::size_t index) {
+    const char16_t unit = text[index];
+    const bool isHighSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
+    return isHighSurrogate && index + 1 < text.size() ? 2 : 1;
 }
 
 } // namespace
@@ -18,48 +21,34 @@ TCalculatorSession::TCalculatorSession() : Calculator(Field, Display, Events, Ex
 }
 
 void TCalculatorSession::Type(std::u16string_view text) {
-    // Without change notifications the characters the key handler lets through can go into the
-    // field together; they are the same edit.
-    const bool isBatched = !Field.OnChange;
-    std::size_t pendingStart = 0;
-    std::size_t pendingLength = 0;
-    const auto flush = [&] {
-        if (pendingLength > 0) {
-            Field.TypeText(text.substr(pendingStart, pendingLength));
-            pendingLength = 0;
-        }
-    };
+    if (!Field.OnChange) {
+        TypeBatched(text);
+        return;
+    }
+    // The handler may change the field (a first operator after a result gives "ANS"), so each
+    // character goes in before the next is handled.
     for (std::size_t i = 0; i < text.size();) {
-        if (isBatched && !Calculator.IsCalc()) {
-            // With no result on show the handler gives every character the same answer and
-            // changes nothing, so the rest of the text needs one call.
-            if (!Calculator.ExpressionEditKeyDown(0, text[i])) {
-                pendingStart = pendingLength == 0 ? i : pendingStart;
-                pendingLength += text.size() - i;
-            }
-            break;
-        }
-        const std::size_t units =
-            IsHighSurrogate(text[i]) && i + 1 < text.size() ? std::size_t{2} : std::size_t{1};
-        // The handler may change the field (a first operator after a result gives "ANS"), so
-        // it sees the field with everything typed before.
-        if (!isBatched || Calculator.IsCalc()) {
-            flush();
-        }
+        const std::size_t units = CharacterUnits(text, i);
         if (!Calculator.ExpressionEditKeyDown(0, text[i])) {
-            if (pendingLength == 0) {
-                pendingStart = i;
-            }
-            pendingLength += units;
-            if (!isBatched) {
-                flush();
-            }
-        } else {
-            flush();
+            Field.TypeText(text.substr(i, units));
         }
         i += units;
     }
-    flush();
+}
+
+// Without change notifications the characters the handler lets through go in together. Once no
+// result is on show the handler answers every character alike and changes nothing, so after the
+// first character one call stands for the rest.
+void TCalculatorSession::TypeBatched(std::u16string_view text) {
+    const std::size_t first = Calculator.IsCalc() && !text.empty() ? CharacterUnits(text, 0) : 0;
+    const bool isFirstTyped = first > 0 && !Calculator.ExpressionEditKeyDown(0, text[0]);
+    const bool isRestTyped =
+        first < text.size() && !Calculator.ExpressionEditKeyDown(0, text[first]);
+    if (isRestTyped) {
+        Field.TypeText(text.substr(isFirstTyped ? 0 : first));
+    } else if (isFirstTyped) {
+        Field.TypeText(text.substr(0, first));
+    }
 }
 
 void TCalculatorSession::PressKey(std::uint16_t key) {

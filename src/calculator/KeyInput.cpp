@@ -18,7 +18,7 @@ bool OpensParenthesis(TExpressionKey key) {
 // Read as the text conversion reads it, so that the full-width and other forms an input method
 // types continue from ANS as their ASCII twins do.
 bool IsOperatorCharacter(char16_t ch) {
-    const std::u16string read = NormalizeOperatorChars(ToHalfWidthUpper(std::u16string(1, ch)));
+    const std::u16string read = ToExpressionChars(std::u16string(1, ch));
     return read.size() == 1 &&
            std::u16string_view(u"*+-/^").find(read.front()) != std::u16string_view::npos;
 }
