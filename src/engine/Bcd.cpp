@@ -91,11 +91,18 @@ class TDecimalTextReader {
 public:
     explicit TDecimalTextReader(std::u16string_view text) : FText(text) {}
 
-    bool Read(TBcdDecimal& value);
+    bool Read(TPackedBcd& value);
 
 private:
-    bool ReadMantissa(TBcdDecimal& value);
+    bool ReadMantissa(TPackedBcd& value);
     bool ReadExponent(int& exponent);
+    std::u16string_view ReadDigits() {
+        const std::size_t begin = FPosition;
+        while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
+            ++FPosition;
+        }
+        return FText.substr(begin, FPosition - begin);
+    }
     void SkipBlanks() {
         while (FPosition < FText.size() && IsBlank(FText[FPosition])) {
             ++FPosition;
@@ -109,7 +116,7 @@ private:
     std::size_t FPosition = 0;
 };
 
-bool TDecimalTextReader::Read(TBcdDecimal& value) {
+bool TDecimalTextReader::Read(TPackedBcd& value) {
     SkipBlanks();
     bool negative = false;
     if (At(u'+') || At(u'-')) {
@@ -132,80 +139,53 @@ bool TDecimalTextReader::Read(TBcdDecimal& value) {
         return false;
     }
     value.Negative = negative;
-    StripTrailingZeros(value);
-    if (value.Coefficient.IsZero() || exponent == 0) {
+    value.StripTrailingZeros();
+    if (value.Digits.IsZero() || exponent == 0) {
         return true;
     }
     // The exponent moves the decimal point; the result must be held without losing a digit.
     if (exponent > 0) {
         const int shift = exponent - std::min(exponent, value.Places);
-        if (value.Coefficient.DigitCount() - value.Places + exponent > MaxDigits) {
+        if (value.Digits.DigitCount() - value.Places + exponent > MaxDigits) {
             return false;
         }
         value.Places -= exponent - shift;
-        value.Coefficient.MultiplyPow10(shift);
+        value.Digits.ShiftLeftDigits(shift);
     } else {
         // Integer zeros go into the exponent first: 10E-64 is 1E-63, which the type holds.
-        const int zeros = std::min(value.Coefficient.TrailingZeros(), -exponent);
-        value.Coefficient.DividePow10(zeros);
+        const int zeros = std::min(value.Digits.TrailingZeros(), -exponent);
+        value.Digits.ShiftRightDigits(zeros);
         exponent += zeros;
         if (-exponent > MaxDigits) {
             return false;
         }
         value.Places -= exponent;
     }
-    return FitsBcd(value);
+    return value.Fits();
 }
 
 // Digits with at most one point; leading zeros are skipped, decimals beyond what 64 digits can
 // hold are dropped, and more than 64 integer digits are refused.
-bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
-    std::array<std::uint32_t, 8> limbs{};
-    // At most MaxDigits: the integer digits are limited to it and the places to what is left.
-    std::array<char, MaxDigits> digits{};
-    std::size_t digitCount = 0;
-    int integerDigits = 0;
-    int places = 0;
-    bool anyDigit = false;
-    while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-        anyDigit = true;
-        const char digit = static_cast<char>(FText[FPosition++]);
-        if (digit == '0' && digitCount == 0) {
-            continue;
-        }
-        if (++integerDigits > MaxDigits) {
-            return false;
-        }
-        digits[digitCount++] = digit;
+bool TDecimalTextReader::ReadMantissa(TPackedBcd& value) {
+    std::u16string_view integer = ReadDigits();
+    bool anyDigit = !integer.empty();
+    integer.remove_prefix(std::min(integer.find_first_not_of(u'0'), integer.size()));
+    if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
+        return false;
     }
+    std::u16string_view fraction;
     if (At(u'.')) {
         ++FPosition;
-        const int maxPlaces = MaxBcdPlaces(integerDigits);
-        while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-            anyDigit = true;
-            const char digit = static_cast<char>(FText[FPosition++]);
-            if (places < maxPlaces) {
-                digits[digitCount++] = digit;
-                ++places;
-            }
-        }
+        fraction = ReadDigits();
+        anyDigit = anyDigit || !fraction.empty();
+        fraction = fraction.substr(
+            0, static_cast<std::size_t>(MaxBcdPlaces(static_cast<int>(integer.size()))));
     }
     if (!anyDigit) {
         return false;
     }
-    // Digits to limbs from the units end.
-    int limbCount = 0;
-    for (auto end = digitCount; end > 0; ++limbCount) {
-        const auto begin = end >= TBcdInteger::LimbDigits ? end - TBcdInteger::LimbDigits : 0;
-        std::uint32_t limbValue = 0;
-        for (auto index = begin; index < end; ++index) {
-            limbValue = limbValue * 10 + static_cast<std::uint32_t>(digits[index] - '0');
-        }
-        limbs[static_cast<std::size_t>(limbCount)] = limbValue;
-        end = begin;
-    }
-    value.Coefficient.AssignLimbs(limbs.data(), limbCount);
-    value.Places = places;
+    value.Digits = TPackedDigits::FromDigitText(integer, fraction);
+    value.Places = static_cast<int>(fraction.size());
     return true;
 }
 
@@ -231,11 +211,11 @@ bool TDecimalTextReader::ReadExponent(int& exponent) {
 } // namespace
 
 bool TryStrToBcd(std::u16string_view text, TBcd& value) {
-    TBcdDecimal decimal;
+    TPackedBcd decimal;
     if (!TDecimalTextReader(text).Read(decimal)) {
         return false;
     }
-    value = PackBcd(decimal);
+    value = StorePackedBcd(decimal);
     return true;
 }
 

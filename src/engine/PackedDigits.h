@@ -29,13 +29,27 @@ public:
     void ToFraction(std::array<std::uint8_t, 32>& fraction, int precision) const;
 
     static TPackedDigits FromInteger(const TBcdInteger& value); // at most 64 digits
-    // At most 16 digit characters, the units digit last.
-    static TPackedDigits FromShortDigitText(std::string_view digits) {
+    // Digit characters ('0'-'9'), the units digit last: `high` followed by `low` read as one
+    // number (e.g. the integer and the fraction digits of a literal), at most 64 in all.
+    template <typename TChar>
+    static TPackedDigits FromDigitText(std::basic_string_view<TChar> high,
+                                       std::basic_string_view<TChar> low = {}) {
         TPackedDigits result;
-        for (const char digit : digits) {
-            result.FWords[0] = (result.FWords[0] << 4) | static_cast<std::uint64_t>(digit - '0');
+        auto position = high.size() + low.size();
+        std::uint64_t word = 0;
+        for (const auto part : {high, low}) {
+            for (const TChar digit : part) {
+                word = word << 4 | static_cast<std::uint64_t>(digit - TChar{'0'});
+                if (--position % 16 == 0) {
+                    result.FWords[position / 16] = word;
+                    word = 0;
+                }
+            }
         }
         return result;
+    }
+    static TPackedDigits FromShortDigitText(std::string_view digits) {
+        return FromDigitText(digits);
     }
     TBcdInteger ToInteger() const;
 
