@@ -336,13 +336,21 @@ TBcd BcdSubtract(const TBcd& left, const TBcd& right) {
 }
 
 TBcd BcdMultiply(const TBcd& left, const TBcd& right) {
-    const TBcdDecimal a = UnpackBcd(left);
-    const TBcdDecimal b = UnpackBcd(right);
-    TBcdDecimal product;
-    product.Coefficient = a.Coefficient * b.Coefficient;
-    product.Places = a.Places + b.Places;
-    product.Negative = a.Negative != b.Negative;
-    return PackBcdOrOverflow(product);
+    const TPackedBcd a = LoadPackedBcd(left);
+    const TPackedBcd b = LoadPackedBcd(right);
+    const bool negative = a.Negative != b.Negative;
+    if (a.Digits.DigitCount() + b.Digits.DigitCount() > MaxDigits) {
+        // Only the wide integers hold such a product until its trailing zeros are gone.
+        TBcdDecimal product{a.Digits.ToInteger() * b.Digits.ToInteger(), a.Places + b.Places,
+                            negative};
+        return PackBcdOrOverflow(product);
+    }
+    TPackedBcd product{MultiplyShort(a.Digits, b.Digits), a.Places + b.Places, negative};
+    product.StripTrailingZeros();
+    if (!product.Fits()) {
+        RaiseBcdOverflow();
+    }
+    return StorePackedBcd(product);
 }
 
 // The quotient of the magnitudes cut after the 10th decimal, or after the 64th digit when it

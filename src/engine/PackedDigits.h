@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace kalvio {
@@ -52,6 +53,15 @@ public:
         return FromDigitText(digits);
     }
     TBcdInteger ToInteger() const;
+
+    using TLimbs = std::array<std::uint32_t, 8>;
+    // The digits as base-10^8 limbs (TBcdInteger's base), least significant first; returns the
+    // number of limbs up to the highest non-zero one.
+    int ToLimbs(TLimbs& limbs) const;
+    // At most eight limbs, each below 10^8.
+    static TPackedDigits FromLimbs(std::span<const std::uint32_t> limbs);
+    // The product of two values whose digit counts add up to at most 64.
+    friend TPackedDigits MultiplyShort(const TPackedDigits& left, const TPackedDigits& right);
 
     bool IsZero() const { return (FWords[0] | FWords[1] | FWords[2] | FWords[3]) == 0; }
     int DigitCount() const;
