@@ -23,60 +23,51 @@ constexpr int DivisionPlaces = 10;
 // Above this many integer digits a quotient keeps fewer than DivisionPlaces decimals.
 constexpr int DivisionFullPlacesLimit = MaxDigits - DivisionPlaces;
 
-// The digits of the coefficient, most significant first, padded with leading zeros to `width`.
-std::string CoefficientDigits(const TBcdInteger& coefficient, int width) {
-    std::string digits(static_cast<std::size_t>(std::max(width, coefficient.DigitCount())), '0');
-    auto position = digits.size();
-    for (int limb = 0; limb < coefficient.LimbCount(); ++limb) {
-        std::uint32_t limbValue = coefficient.Limb(limb);
-        for (int index = 0; index < TBcdInteger::LimbDigits && position > 0; ++index) {
-            digits[--position] = static_cast<char>('0' + limbValue % 10);
-            limbValue /= 10;
+// Positional text without trailing decimal zeros. A negative Places (a value rounded to tens,
+// hundreds...) stands for that many zeros after the digits.
+std::u16string PlainText(const TPackedBcd& value) {
+    if (value.Digits.IsZero()) {
+        return u"0";
+    }
+    const int places = value.Places;
+    const int width = std::max(value.Digits.DigitCount(), places + 1);
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(width + std::abs(places) + 2));
+    if (value.Negative) {
+        text += u'-';
+    }
+    for (int position = width - 1; position >= 0; --position) {
+        if (position == places - 1) {
+            text += u'.';
         }
+        text += static_cast<char16_t>(u'0' + value.Digits.Digit(position));
     }
-    return digits;
+    text.append(static_cast<std::size_t>(std::max(0, -places)), u'0');
+    return text;
 }
 
-// Positional text of a value without trailing decimal zeros.
-std::string PlainText(const TBcdDecimal& value) {
-    if (value.Coefficient.IsZero()) {
-        return "0";
-    }
-    std::string digits = CoefficientDigits(value.Coefficient, value.Places + 1);
-    if (value.Places > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(value.Places), 1, '.');
-    }
-    return value.Negative ? "-" + digits : digits;
-}
-
-std::u16string ToU16(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
-// Rounds to `places` decimals (negative: to tens, hundreds...) with halves to even.
-void RoundHalfEven(TBcdDecimal& value, int places) {
+// Rounds to `places` decimals (negative: to tens, hundreds...) with halves to even; the digits
+// dropped decide by their first digit and whether any after it is not zero.
+void RoundHalfEven(TPackedBcd& value, int places) {
     if (value.Places <= places) {
         return;
     }
     const int dropped = value.Places - places;
-    if (dropped > value.Coefficient.DigitCount()) {
-        value = TBcdDecimal{};
+    if (dropped > value.Digits.DigitCount()) {
+        value = TPackedBcd{};
         return;
     }
-    const TBcdInteger rest = value.Coefficient.ModPow10(dropped);
-    value.Coefficient.DividePow10(dropped);
-    const TBcdInteger doubled = rest + rest;
-    const auto order = doubled <=> TBcdInteger::Pow10(dropped);
-    if (order > 0 || (order == 0 && value.Coefficient.IsOdd())) {
-        value.Coefficient = value.Coefficient + TBcdInteger(1);
+    const unsigned first = value.Digits.Digit(dropped - 1);
+    const bool belowHalf = first < 5;
+    const bool aboveHalf = first > 5 || (first == 5 && value.Digits.AnyDigitBelow(dropped - 1));
+    value.Digits.ShiftRightDigits(dropped);
+    if (aboveHalf || (!belowHalf && value.Digits.IsOdd())) {
+        value.Digits.Add(TPackedDigits::Unit());
     }
-    if (places < 0) {
-        value.Coefficient.MultiplyPow10(-places);
-        value.Places = 0;
-    } else {
-        value.Places = places;
+    value.Places = places;
+    if (places >= 0 || value.Digits.IsZero()) {
+        value.StripTrailingZeros();
     }
-    StripTrailingZeros(value);
 }
 
 bool IsBlank(char16_t character) {
@@ -228,20 +219,21 @@ TBcd StrToBcd(std::u16string_view text) {
 }
 
 std::u16string BcdToStr(const TBcd& value) {
-    return ToU16(PlainText(UnpackBcd(value)));
+    return PlainText(LoadPackedBcd(value));
 }
 
 double BcdToDouble(const TBcd& value) {
-    const TBcdDecimal decimal = UnpackBcd(value);
+    const TPackedBcd decimal = LoadPackedBcd(value);
     std::uint64_t digits = 0;
-    if (decimal.Coefficient.TryToUInt64(digits) && digits != 0) {
+    if (decimal.Digits.TryToUInt64(digits) && digits != 0) {
         if (const auto magnitude = ExactDecimalQuotient(digits, decimal.Places)) {
             return decimal.Negative ? -*magnitude : *magnitude;
         }
     }
-    const std::string text = PlainText(decimal);
+    const std::u16string text = PlainText(decimal);
+    const std::string ascii(text.begin(), text.end());
     double result = 0;
-    std::from_chars(text.data(), text.data() + text.size(), result);
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
     return result;
 }
 
@@ -282,16 +274,16 @@ TBcd IntegerToBcd(std::int64_t value) {
 }
 
 std::int32_t BcdToInteger(const TBcd& value, bool truncate) {
-    TBcdDecimal decimal = UnpackBcd(value);
+    TPackedBcd decimal = LoadPackedBcd(value);
     if (decimal.Places > 0) {
         if (!truncate) {
             throw EConvertError("the decimal value is not an integer");
         }
-        AlignPlaces(decimal, 0);
+        decimal.Digits.ShiftRightDigits(decimal.Places);
     }
     std::uint64_t magnitude = 0;
     const std::uint64_t limit = decimal.Negative ? std::uint64_t{1} << 31 : (1U << 31) - 1;
-    if (!decimal.Coefficient.TryToUInt64(magnitude) || magnitude > limit) {
+    if (!decimal.Digits.TryToUInt64(magnitude) || magnitude > limit) {
         throw EConvertError("the decimal value is out of the 32-bit range");
     }
     return static_cast<std::int32_t>(decimal.Negative ? -static_cast<std::int64_t>(magnitude)
@@ -416,51 +408,62 @@ bool BcdIsValid(const TBcd& value) {
 }
 
 bool BcdIsZero(const TBcd& value) {
-    return UnpackBcd(value).Coefficient.IsZero();
+    return LoadPackedBcd(value).Digits.IsZero();
 }
 
 std::u16string BcdToGeneralText(const TBcd& value, int significantDigits) {
     const int digits = std::clamp(significantDigits, 1, MaxDigits);
-    TBcdDecimal decimal = UnpackBcd(value);
-    if (decimal.Coefficient.IsZero()) {
+    TPackedBcd decimal = LoadPackedBcd(value);
+    if (decimal.Digits.IsZero()) {
         return u"0";
     }
     // Keep `digits` significant digits: as many places as remain after the leading digit.
-    const int leadingExponent = decimal.Coefficient.DigitCount() - 1 - decimal.Places;
+    const int leadingExponent = decimal.Digits.DigitCount() - 1 - decimal.Places;
     RoundHalfEven(decimal, digits - 1 - leadingExponent);
-    std::string text = PlainText(decimal);
-    const auto point = text.find('.');
-    const auto integerLength = point == std::string::npos ? text.size() : point;
+    std::u16string text = PlainText(decimal);
+    const auto point = text.find(u'.');
+    const auto integerLength = point == std::u16string::npos ? text.size() : point;
     if (integerLength <= static_cast<std::size_t>(digits)) {
-        return ToU16(text);
+        return text;
     }
     // Scientific: the significant digits padded or cut to `digits`, the exponent of the first.
-    const int exponent = decimal.Coefficient.DigitCount() - 1 - decimal.Places;
-    std::string mantissa = CoefficientDigits(decimal.Coefficient, 0);
-    mantissa.resize(static_cast<std::size_t>(digits), '0');
-    if (digits > 1) {
-        mantissa.insert(1, 1, '.');
+    const int count = decimal.Digits.DigitCount();
+    const int exponent = count - 1 - decimal.Places;
+    text.clear();
+    if (decimal.Negative) {
+        text += u'-';
     }
-    return ToU16((decimal.Negative ? "-" : "") + mantissa + "E" + std::to_string(exponent));
+    for (int index = 0; index < digits; ++index) {
+        if (index == 1) {
+            text += u'.';
+        }
+        const unsigned digit = index < count ? decimal.Digits.Digit(count - 1 - index) : 0;
+        text += static_cast<char16_t>(u'0' + digit);
+    }
+    text += u'E';
+    std::array<char, 12> exponentText{};
+    const auto end = std::to_chars(exponentText.begin(), exponentText.end(), exponent).ptr;
+    text.append(exponentText.begin(), end);
+    return text;
 }
 
 std::u16string BcdToPatternText(const TBcd& value, int decimals) {
-    TBcdDecimal decimal = UnpackBcd(value);
+    TPackedBcd decimal = LoadPackedBcd(value);
     RoundHalfEven(decimal, std::clamp(decimals, 0, MaxDigits));
-    const std::string text = PlainText(decimal);
+    const std::u16string text = PlainText(decimal);
     const auto integerBegin = decimal.Negative ? std::size_t{1} : std::size_t{0};
-    const auto point = text.find('.');
-    const auto integerEnd = point == std::string::npos ? text.size() : point;
-    std::string grouped = text.substr(0, integerBegin);
+    const auto point = text.find(u'.');
+    const auto integerEnd = point == std::u16string::npos ? text.size() : point;
+    std::u16string grouped = text.substr(0, integerBegin);
     for (auto index = integerBegin; index < integerEnd; ++index) {
         const auto remaining = integerEnd - index;
         if (index > integerBegin && remaining % 3 == 0) {
-            grouped.push_back(',');
+            grouped.push_back(u',');
         }
         grouped.push_back(text[index]);
     }
-    grouped.append(text, integerEnd, std::string::npos);
-    return ToU16(grouped);
+    grouped.append(text, integerEnd, std::u16string::npos);
+    return grouped;
 }
 
 } // namespace kalvio

@@ -65,6 +65,18 @@ int TPackedDigits::ToLimbs(TLimbs& limbs) const {
     return count;
 }
 
+bool TPackedDigits::TryToUInt64(std::uint64_t& value) const {
+    constexpr std::uint64_t TopDigitsLimit = 0x1000; // three digits above the first word
+    if ((FWords[2] | FWords[3]) != 0 || FWords[1] >= TopDigitsLimit) {
+        return false;
+    }
+    constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
+    const std::uint64_t pair = WordToLimbPair(FWords[0]);
+    const std::uint64_t top = WordToLimbPair(FWords[1]);
+    value = (top * LimbBase + (pair >> 32)) * LimbBase + (pair & 0xFFFFFFFF);
+    return true;
+}
+
 TPackedDigits TPackedDigits::FromLimbs(std::span<const std::uint32_t> limbs) {
     TPackedDigits result;
     for (std::size_t limb = 0; limb < limbs.size(); ++limb) {

@@ -63,7 +63,23 @@ public:
     // The product of two values whose digit counts add up to at most 64.
     friend TPackedDigits MultiplyShort(const TPackedDigits& left, const TPackedDigits& right);
 
+    // The value 1.
+    static TPackedDigits Unit() {
+        TPackedDigits result;
+        result.FWords[0] = 1;
+        return result;
+    }
+
     bool IsZero() const { return (FWords[0] | FWords[1] | FWords[2] | FWords[3]) == 0; }
+    bool IsOdd() const { return (FWords[0] & 1) != 0; }
+    // Digit `position` (0: units, up to 63).
+    unsigned Digit(int position) const {
+        return static_cast<unsigned>(FWords[position / 16] >> (position % 16 * 4)) & 0xF;
+    }
+    // Whether a digit below `position` is not zero.
+    bool AnyDigitBelow(int position) const;
+    // The value if it has at most 19 digits, which a 64-bit word always holds.
+    bool TryToUInt64(std::uint64_t& value) const;
     int DigitCount() const;
     int TrailingZeros() const; // 0 for zero
 
@@ -140,6 +156,16 @@ inline int TPackedDigits::DigitCount() const {
         }
     }
     return 0;
+}
+
+inline bool TPackedDigits::AnyDigitBelow(int position) const {
+    for (int word = 0; word < position / 16; ++word) {
+        if (FWords[word] != 0) {
+            return true;
+        }
+    }
+    const int bits = position % 16 * 4;
+    return bits > 0 && (FWords[position / 16] << (64 - bits)) != 0;
 }
 
 inline int TPackedDigits::TrailingZeros() const {
