@@ -31,17 +31,19 @@ std::u16string PlainText(const TPackedBcd& value) {
     }
     const int places = value.Places;
     const int width = std::max(value.Digits.DigitCount(), places + 1);
-    std::u16string text;
-    text.reserve(static_cast<std::size_t>(width + std::abs(places) + 2));
+    // Sign, 64 digits and the point; the zeros of a negative Places are appended.
+    std::array<char16_t, MaxDigits + 2> buffer{};
+    auto* out = buffer.data();
     if (value.Negative) {
-        text += u'-';
+        *out++ = u'-';
     }
     for (int position = width - 1; position >= 0; --position) {
         if (position == places - 1) {
-            text += u'.';
+            *out++ = u'.';
         }
-        text += static_cast<char16_t>(u'0' + value.Digits.Digit(position));
+        *out++ = static_cast<char16_t>(u'0' + value.Digits.Digit(position));
     }
+    std::u16string text(buffer.data(), out);
     text.append(static_cast<std::size_t>(std::max(0, -places)), u'0');
     return text;
 }
@@ -199,6 +201,16 @@ bool TDecimalTextReader::ReadExponent(int& exponent) {
     return true;
 }
 
+// value * 10^exponent, if a 64-bit word holds it.
+bool TryScale(std::uint64_t& value, int exponent) {
+    for (; exponent > 0; --exponent) {
+        if (__builtin_mul_overflow(value, std::uint64_t{10}, &value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool TryStrToBcd(std::u16string_view text, TBcd& value) {
@@ -348,27 +360,36 @@ TBcd BcdMultiply(const TBcd& left, const TBcd& right) {
 // The quotient of the magnitudes cut after the 10th decimal, or after the 64th digit when it
 // has more than 54 integer digits.
 TBcd BcdDivide(const TBcd& left, const TBcd& right) {
-    const TBcdDecimal a = UnpackBcd(left);
-    const TBcdDecimal b = UnpackBcd(right);
-    if (b.Coefficient.IsZero()) {
+    const TPackedBcd a = LoadPackedBcd(left);
+    const TPackedBcd b = LoadPackedBcd(right);
+    if (b.Digits.IsZero()) {
         throw EBcdException("decimal division by zero");
     }
+    // quotient * 10^10 = a * 10^(b.Places - a.Places + 10) / b
+    const int shift = b.Places - a.Places + DivisionPlaces;
+    const bool negative = a.Negative != b.Negative;
+    std::uint64_t dividend = 0;
+    std::uint64_t divisor = 0;
+    if (a.Digits.TryToUInt64(dividend) && b.Digits.TryToUInt64(divisor) &&
+        TryScale(dividend, shift) && TryScale(divisor, -shift)) {
+        // At most 20 digits, 10 of them decimals: always held.
+        return StorePackedBcd(
+            {TPackedDigits::FromUInt64(dividend / divisor), DivisionPlaces, negative});
+    }
     TBcdDecimal quotient;
-    if (a.Coefficient.IsZero()) {
+    if (a.Digits.IsZero()) {
         return PackBcd(quotient);
     }
-    // quotient * 10^10 = a.Coefficient * 10^(b.Places - a.Places + 10) / b.Coefficient
-    const int shift = b.Places - a.Places + DivisionPlaces;
-    TBcdInteger dividend = a.Coefficient;
-    TBcdInteger divisor = b.Coefficient;
+    TBcdInteger wideDividend = a.Digits.ToInteger();
+    TBcdInteger wideDivisor = b.Digits.ToInteger();
     if (shift >= 0) {
-        dividend.MultiplyPow10(shift);
+        wideDividend.MultiplyPow10(shift);
     } else {
-        divisor.MultiplyPow10(-shift);
+        wideDivisor.MultiplyPow10(-shift);
     }
-    quotient.Coefficient = dividend / divisor;
+    quotient.Coefficient = wideDividend / wideDivisor;
     quotient.Places = DivisionPlaces;
-    quotient.Negative = a.Negative != b.Negative;
+    quotient.Negative = negative;
     const int integerDigits = quotient.IntegerDigits();
     if (integerDigits > MaxDigits) {
         RaiseBcdOverflow();

@@ -77,6 +77,15 @@ bool TPackedDigits::TryToUInt64(std::uint64_t& value) const {
     return true;
 }
 
+TPackedDigits TPackedDigits::FromUInt64(std::uint64_t value) {
+    constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
+    const std::array<std::uint32_t, 3> limbs = {
+        static_cast<std::uint32_t>(value % LimbBase),
+        static_cast<std::uint32_t>(value / LimbBase % LimbBase),
+        static_cast<std::uint32_t>(value / (LimbBase * LimbBase))};
+    return FromLimbs(limbs);
+}
+
 TPackedDigits TPackedDigits::FromLimbs(std::span<const std::uint32_t> limbs) {
     TPackedDigits result;
     for (std::size_t limb = 0; limb < limbs.size(); ++limb) {

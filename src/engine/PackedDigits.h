@@ -58,6 +58,7 @@ public:
     // The digits as base-10^8 limbs (TBcdInteger's base), least significant first; returns the
     // number of limbs up to the highest non-zero one.
     int ToLimbs(TLimbs& limbs) const;
+    static TPackedDigits FromUInt64(std::uint64_t value);
     // At most eight limbs, each below 10^8.
     static TPackedDigits FromLimbs(std::span<const std::uint32_t> limbs);
     // The product of two values whose digit counts add up to at most 64.
