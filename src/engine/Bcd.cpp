@@ -162,7 +162,9 @@ bool TDecimalTextReader::Read(TPackedBcd& value) {
 bool TDecimalTextReader::ReadMantissa(TPackedBcd& value) {
     std::u16string_view integer = ReadDigits();
     bool anyDigit = !integer.empty();
-    integer.remove_prefix(std::min(integer.find_first_not_of(u'0'), integer.size()));
+    while (!integer.empty() && integer.front() == u'0') {
+        integer.remove_prefix(1);
+    }
     if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
         return false;
     }

@@ -38,15 +38,17 @@ public:
         TPackedDigits result;
         auto position = high.size() + low.size();
         std::uint64_t word = 0;
-        for (const auto part : {high, low}) {
-            for (const TChar digit : part) {
+        const auto read = [&](std::basic_string_view<TChar> digits) {
+            for (const TChar digit : digits) {
                 word = word << 4 | static_cast<std::uint64_t>(digit - TChar{'0'});
                 if (--position % 16 == 0) {
                     result.FWords[position / 16] = word;
                     word = 0;
                 }
             }
-        }
+        };
+        read(high);
+        read(low);
         return result;
     }
     static TPackedDigits FromShortDigitText(std::string_view digits) {
