@@ -51,8 +51,13 @@ public:
         read(low);
         return result;
     }
+    // At most 16 digit characters, the units digit last.
     static TPackedDigits FromShortDigitText(std::string_view digits) {
-        return FromDigitText(digits);
+        TPackedDigits result;
+        for (const char digit : digits) {
+            result.FWords[0] = (result.FWords[0] << 4) | static_cast<std::uint64_t>(digit - '0');
+        }
+        return result;
     }
     TBcdInteger ToInteger() const;
 
