@@ -113,6 +113,8 @@ private:
     static TWords ShiftWordsRight(const TWords& words, int digits);
     static TWords ShiftWordsLeft(const TWords& words, int digits);
     static std::uint64_t AddWord(std::uint64_t left, std::uint64_t right, bool& carry);
+    // The highest word in which either value has a digit (0 when both are zero).
+    static int TopWord(const TPackedDigits& left, const TPackedDigits& right);
     [[noreturn]] static void RaiseInvalidDigit();
     // Non-zero if a nibble is above 9: bit 3 set together with bit 2 or bit 1.
     static std::uint64_t InvalidDigits(std::uint64_t word) {
@@ -272,19 +274,36 @@ inline std::uint64_t TPackedDigits::AddWord(std::uint64_t left, std::uint64_t ri
     return sum - noCarry * 6;
 }
 
+inline int TPackedDigits::TopWord(const TPackedDigits& left, const TPackedDigits& right) {
+    int word = 3;
+    while (word > 0 && (left.FWords[word] | right.FWords[word]) == 0) {
+        --word;
+    }
+    return word;
+}
+
+// Most values fill one word: the words above both operands stay zero, but for a carry out of
+// the top word, which is a 1 in the next one.
 inline bool TPackedDigits::Add(const TPackedDigits& other) {
+    const int top = TopWord(*this, other);
     bool carry = false;
-    for (int word = 0; word < 4; ++word) {
+    for (int word = 0; word <= top; ++word) {
         FWords[word] = AddWord(FWords[word], other.FWords[word], carry);
+    }
+    if (carry && top < 3) {
+        FWords[top + 1] = 1;
+        return false;
     }
     return carry;
 }
 
-// Adds the ten's complement of the subtrahend; the carry out is dropped.
+// Adds the ten's complement of the subtrahend over the words of *this, which the subtrahend
+// does not exceed; the carry out is dropped.
 inline void TPackedDigits::Subtract(const TPackedDigits& other) {
     constexpr std::uint64_t Nines = 0x9999999999999999;
+    const int top = TopWord(*this, *this);
     bool carry = true;
-    for (int word = 0; word < 4; ++word) {
+    for (int word = 0; word <= top; ++word) {
         FWords[word] = AddWord(FWords[word], Nines - other.FWords[word], carry);
     }
 }
