@@ -404,21 +404,25 @@ TBcd BcdDivide(const TBcd& left, const TBcd& right) {
 
 // Exact; agrees with the sign of BcdSubtract wherever that difference can be held.
 int BcdCompare(const TBcd& left, const TBcd& right) {
-    TBcdDecimal a = UnpackBcd(left);
-    TBcdDecimal b = UnpackBcd(right);
-    const bool aZero = a.Coefficient.IsZero();
-    const bool bZero = b.Coefficient.IsZero();
-    const int aSign = aZero ? 0 : (a.Negative ? -1 : 1);
-    const int bSign = bZero ? 0 : (b.Negative ? -1 : 1);
+    TPackedBcd a = LoadPackedBcd(left);
+    TPackedBcd b = LoadPackedBcd(right);
+    const int aSign = a.Digits.IsZero() ? 0 : (a.Negative ? -1 : 1);
+    const int bSign = b.Digits.IsZero() ? 0 : (b.Negative ? -1 : 1);
     if (aSign != bSign || aSign == 0) {
         return aSign < bSign ? -1 : (aSign > bSign ? 1 : 0);
     }
+    // More integer digits make the larger magnitude. With as many, the value with fewer places
+    // still has at most 64 digits once given the other's places.
+    const int aInteger = a.IntegerDigits();
+    const int bInteger = b.IntegerDigits();
+    if (aInteger != bInteger) {
+        return aInteger < bInteger ? -aSign : aSign;
+    }
     const int places = std::max(a.Places, b.Places);
-    AlignPlaces(a, places);
-    AlignPlaces(b, places);
-    const auto order = a.Coefficient <=> b.Coefficient;
-    const int magnitudeOrder = order < 0 ? -1 : (order > 0 ? 1 : 0);
-    return aSign * magnitudeOrder;
+    a.Digits.ShiftLeftDigits(places - a.Places);
+    b.Digits.ShiftLeftDigits(places - b.Places);
+    const auto order = a.Digits <=> b.Digits;
+    return order < 0 ? -aSign : (order > 0 ? aSign : 0);
 }
 
 bool BcdIsValid(const TBcd& value) {
