@@ -5,6 +5,7 @@
 #include "engine/BcdInteger.h"
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <cstring>
@@ -176,12 +177,8 @@ inline void TPackedDigits::ToFraction(std::array<std::uint8_t, 32>& fraction, in
 }
 
 inline int TPackedDigits::DigitCount() const {
-    for (int word = 3; word >= 0; --word) {
-        if (FWords[word] != 0) {
-            return word * 16 + (64 - __builtin_clzll(FWords[word]) + 3) / 4;
-        }
-    }
-    return 0;
+    const int word = FWords[3] != 0 ? 3 : (FWords[2] != 0 ? 2 : (FWords[1] != 0 ? 1 : 0));
+    return word * 16 + (std::bit_width(FWords[word]) + 3) / 4;
 }
 
 inline bool TPackedDigits::AnyDigitBelow(int position) const {
@@ -195,12 +192,8 @@ inline bool TPackedDigits::AnyDigitBelow(int position) const {
 }
 
 inline int TPackedDigits::TrailingZeros() const {
-    for (int word = 0; word < 4; ++word) {
-        if (FWords[word] != 0) {
-            return word * 16 + __builtin_ctzll(FWords[word]) / 4;
-        }
-    }
-    return 0;
+    const int word = FWords[0] != 0 ? 0 : (FWords[1] != 0 ? 1 : (FWords[2] != 0 ? 2 : 3));
+    return FWords[word] == 0 ? 0 : word * 16 + std::countr_zero(FWords[word]) / 4;
 }
 
 inline TPackedDigits::TWords TPackedDigits::MoveWords(const TWords& words, int offset) {
@@ -228,7 +221,7 @@ inline TPackedDigits::TWords TPackedDigits::MoveWords(const TWords& words, int o
 // neighbour's bits come in through two shifts, so that a shift of 0 stays defined.
 inline TPackedDigits::TWords TPackedDigits::ShiftWordsRight(const TWords& words, int digits) {
     const int bits = digits % 16 * 4;
-    const TWords source = MoveWords(words, digits / 16);
+    const TWords source = digits < 16 ? words : MoveWords(words, digits / 16);
     return {source[0] >> bits | (source[1] << 1) << (63 - bits),
             source[1] >> bits | (source[2] << 1) << (63 - bits),
             source[2] >> bits | (source[3] << 1) << (63 - bits), source[3] >> bits};
@@ -236,7 +229,7 @@ inline TPackedDigits::TWords TPackedDigits::ShiftWordsRight(const TWords& words,
 
 inline TPackedDigits::TWords TPackedDigits::ShiftWordsLeft(const TWords& words, int digits) {
     const int bits = digits % 16 * 4;
-    const TWords source = MoveWords(words, -(digits / 16));
+    const TWords source = digits < 16 ? words : MoveWords(words, -(digits / 16));
     return {source[0] << bits, source[1] << bits | (source[0] >> 1) >> (63 - bits),
             source[2] << bits | (source[1] >> 1) >> (63 - bits),
             source[3] << bits | (source[2] >> 1) >> (63 - bits)};
