@@ -268,6 +268,11 @@ TEST(Bcd, ArithmeticExamples) {
         {Repeat(u'9', 60) + u".877", BcdSubtract(Dec(u"1E60"), Dec(u"0.123456"))},
         // A carry beyond 64 digits costs one decimal.
         {u"1" + Repeat(u'0', 63), BcdAdd(Dec(Repeat(u'9', 63) + u".9"), Dec(u"0.1"))},
+        // Carries and borrows across the 16-digit words.
+        {u"1" + Repeat(u'0', 16), BcdAdd(Dec(Repeat(u'9', 16)), Dec(u"1"))},
+        {u"1" + Repeat(u'0', 48), BcdAdd(Dec(Repeat(u'9', 48)), Dec(u"1"))},
+        {Repeat(u'9', 20), BcdSubtract(Dec(u"1E20"), Dec(u"1"))},
+        {u"-" + Repeat(u'9', 40), BcdAdd(Dec(u"1"), Dec(u"-1E40"))},
     };
     for (const auto& testCase : cases) {
         EXPECT_EQ(Str(testCase.actual), testCase.expected);
@@ -308,6 +313,10 @@ TEST(Bcd, Comparison) {
     EXPECT_EQ(BcdCompare(Dec(u"69.0000000001"), Dec(u"69")), 1);
     // Exact, also where the difference itself would overflow.
     EXPECT_EQ(BcdCompare(Dec(Repeat(u'9', 64)), Dec(u"-" + Repeat(u'9', 64))), 1);
+    // As many integer digits: the one with fewer places is aligned to the other's 63.
+    EXPECT_EQ(BcdCompare(Dec(u"-9"), Dec(u"-8." + Repeat(u'9', 63))), -1);
+    EXPECT_EQ(BcdCompare(Dec(u"0." + Repeat(u'0', 62) + u"1"), Dec(u"0.1")), -1);
+    EXPECT_EQ(BcdCompare(Dec(Repeat(u'1', 64)), Dec(Repeat(u'1', 63) + u".9")), 1);
     EXPECT_TRUE(BcdIsZero(Packed("0000", 2, true)));
     EXPECT_FALSE(BcdIsZero(Dec(u"1E-63")));
 }
