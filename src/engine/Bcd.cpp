@@ -311,14 +311,16 @@ TBcd BcdAdd(const TBcd& left, const TBcd& right) {
     TPackedBcd b = LoadPackedBcd(right);
     const int places = std::min(std::max(a.Places, b.Places),
                                 MaxBcdPlaces(std::max(a.IntegerDigits(), b.IntegerDigits())));
-    for (TPackedBcd* operand : {&a, &b}) {
-        if (operand->Places > places) {
-            operand->Digits.ShiftRightDigits(operand->Places - places);
+    const auto align = [places](TPackedBcd& operand) {
+        if (operand.Places > places) {
+            operand.Digits.ShiftRightDigits(operand.Places - places);
         } else {
-            operand->Digits.ShiftLeftDigits(places - operand->Places);
+            operand.Digits.ShiftLeftDigits(places - operand.Places);
         }
-        operand->Places = places;
-    }
+        operand.Places = places;
+    };
+    align(a);
+    align(b);
     if (a.Negative != b.Negative && a.Digits < b.Digits) {
         std::swap(a, b);
     }
