@@ -53,29 +53,51 @@ char16_t OperatorChar(char16_t ch) {
     }
 }
 
-// The half-width upper-case form of every character, each unit of it passed through `map`.
-template <typename TMap> std::u16string ConvertChars(std::u16string_view text, TMap map) {
+// What the half-width upper-case mapping makes of one non-ASCII unit, each unit of it passed
+// through `map`: one unit, or two for a voiced kana (Second is then its sound mark, else 0).
+struct TMappedUnit {
+    char16_t First;
+    char16_t Second;
+};
+
+template <typename TMap> TMappedUnit MapNonAscii(char16_t ch, TMap map) {
+    if (ch >= FullWidthAsciiFirst && ch <= FullWidthAsciiLast) {
+        return {map(ToUpperAscii(static_cast<char16_t>(ch - FullWidthAsciiOffset))), 0};
+    }
+    if (ch == IdeographicSpace) {
+        return {u' ', 0};
+    }
+    if (const THalfWidthKana* kana = FindHalfWidthKana(ch)) {
+        return {map(kana->Half), kana->Mark != 0 ? map(kana->Mark) : char16_t{0}};
+    }
+    return {map(ch), 0};
+}
+
+// Writes the half-width upper-case form of every character into `out`, each unit of it passed
+// through `map`, which leaves ASCII alone. `out`'s storage is reused.
+template <typename TMap>
+void ConvertChars(std::u16string_view text, std::u16string& out, TMap map) {
     // Sized for the common case of one unit per unit; only a voiced kana grows the text.
-    std::u16string result(text.size(), u'\0');
-    std::size_t out = 0;
-    for (char16_t ch : text) {
+    out.resize(text.size());
+    // Most texts are ASCII through and through, which needs no more than upper-casing.
+    const auto ascii = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x80; }) -
+        text.begin());
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii), out.begin(),
+                   ToUpperAscii);
+    std::size_t length = ascii;
+    for (char16_t ch : text.substr(ascii)) {
         if (ch < 0x80) {
-            result[out++] = map(ToUpperAscii(ch));
-        } else if (ch >= FullWidthAsciiFirst && ch <= FullWidthAsciiLast) {
-            result[out++] = map(ToUpperAscii(static_cast<char16_t>(ch - FullWidthAsciiOffset)));
-        } else if (ch == IdeographicSpace) {
-            result[out++] = u' ';
-        } else if (const THalfWidthKana* kana = FindHalfWidthKana(ch)) {
-            result[out++] = map(kana->Half);
-            if (kana->Mark != 0) {
-                result.resize(result.size() + 1);
-                result[out++] = map(kana->Mark);
-            }
-        } else {
-            result[out++] = map(ch);
+            out[length++] = ToUpperAscii(ch);
+            continue;
+        }
+        const TMappedUnit mapped = MapNonAscii(ch, map);
+        out[length++] = mapped.First;
+        if (mapped.Second != 0) {
+            out.resize(out.size() + 1);
+            out[length++] = mapped.Second;
         }
     }
-    return result;
 }
 
 } // namespace
@@ -88,11 +110,27 @@ std::u16string NormalizeOperatorChars(std::u16string text) {
 }
 
 std::u16string ToHalfWidthUpper(std::u16string_view text) {
-    return ConvertChars(text, [](char16_t ch) { return ch; });
+    std::u16string result;
+    ConvertChars(text, result, [](char16_t ch) { return ch; });
+    return result;
 }
 
 std::u16string ToExpressionChars(std::u16string_view text) {
-    return ConvertChars(text, OperatorChar);
+    std::u16string result;
+    ToExpressionChars(text, result);
+    return result;
+}
+
+void ToExpressionChars(std::u16string_view text, std::u16string& out) {
+    ConvertChars(text, out, OperatorChar);
+}
+
+char16_t ToExpressionChar(char16_t ch) {
+    if (ch < 0x80) {
+        return ToUpperAscii(ch);
+    }
+    const TMappedUnit mapped = MapNonAscii(ch, OperatorChar);
+    return mapped.Second == 0 ? mapped.First : char16_t{0};
 }
 
 } // namespace kalvio
