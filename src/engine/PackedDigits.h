@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace kalvio {
@@ -29,17 +30,59 @@ public:
     void ToFraction(std::array<std::uint8_t, 32>& fraction, int precision) const;
 
     static TPackedDigits FromInteger(const TBcdInteger& value); // at most 64 digits
-    // At most 16 digit characters, the units digit last.
-    static TPackedDigits FromShortDigitText(std::string_view digits) {
+    // Digit characters ('0'-'9'), the units digit last: `high` followed by `low` read as one
+    // number (e.g. the integer and the fraction digits of a literal), at most 64 in all.
+    template <typename TChar>
+    static TPackedDigits FromDigitText(std::basic_string_view<TChar> high,
+                                       std::basic_string_view<TChar> low = {}) {
         TPackedDigits result;
-        for (const char digit : digits) {
-            result.FWords[0] = (result.FWords[0] << 4) | static_cast<std::uint64_t>(digit - '0');
-        }
+        auto position = high.size() + low.size();
+        std::uint64_t word = 0;
+        const auto read = [&](std::basic_string_view<TChar> digits) {
+            for (const TChar digit : digits) {
+                word = word << 4 | static_cast<std::uint64_t>(digit - TChar{'0'});
+                if (--position % 16 == 0) {
+                    result.FWords[position / 16] = word;
+                    word = 0;
+                }
+            }
+        };
+        read(high);
+        read(low);
         return result;
+    }
+    static TPackedDigits FromShortDigitText(std::string_view digits) {
+        return FromDigitText(digits);
     }
     TBcdInteger ToInteger() const;
 
+    using TLimbs = std::array<std::uint32_t, 8>;
+    // The digits as base-10^8 limbs (TBcdInteger's base), least significant first; returns the
+    // number of limbs up to the highest non-zero one.
+    int ToLimbs(TLimbs& limbs) const;
+    static TPackedDigits FromUInt64(std::uint64_t value);
+    // At most eight limbs, each below 10^8.
+    static TPackedDigits FromLimbs(std::span<const std::uint32_t> limbs);
+    // The product of two values whose digit counts add up to at most 64.
+    friend TPackedDigits MultiplyShort(const TPackedDigits& left, const TPackedDigits& right);
+
+    // The value 1.
+    static TPackedDigits Unit() {
+        TPackedDigits result;
+        result.FWords[0] = 1;
+        return result;
+    }
+
     bool IsZero() const { return (FWords[0] | FWords[1] | FWords[2] | FWords[3]) == 0; }
+    bool IsOdd() const { return (FWords[0] & 1) != 0; }
+    // Digit `position` (0: units, up to 63).
+    unsigned Digit(int position) const {
+        return static_cast<unsigned>(FWords[position / 16] >> (position % 16 * 4)) & 0xF;
+    }
+    // Whether a digit below `position` is not zero.
+    bool AnyDigitBelow(int position) const;
+    // The value if it has at most 19 digits, which a 64-bit word always holds.
+    bool TryToUInt64(std::uint64_t& value) const;
     int DigitCount() const;
     int TrailingZeros() const; // 0 for zero
 
@@ -116,6 +159,16 @@ inline int TPackedDigits::DigitCount() const {
         }
     }
     return 0;
+}
+
+inline bool TPackedDigits::AnyDigitBelow(int position) const {
+    for (int word = 0; word < position / 16; ++word) {
+        if (FWords[word] != 0) {
+            return true;
+        }
+    }
+    const int bits = position % 16 * 4;
+    return bits > 0 && (FWords[position / 16] << (64 - bits)) != 0;
 }
 
 inline int TPackedDigits::TrailingZeros() const {
