@@ -51,8 +51,13 @@ public:
         read(low);
         return result;
     }
+    // At most 16 digit characters, the units digit last.
     static TPackedDigits FromShortDigitText(std::string_view digits) {
-        return FromDigitText(digits);
+        TPackedDigits result;
+        for (const char digit : digits) {
+            result.FWords[0] = (result.FWords[0] << 4) | static_cast<std::uint64_t>(digit - '0');
+        }
+        return result;
     }
     TBcdInteger ToInteger() const;
 
@@ -124,6 +129,16 @@ inline TPackedDigits TPackedDigits::FromFraction(const std::array<std::uint8_t, 
     if (precision <= 0) {
         return result;
     }
+    if (precision <= 16) {
+        // Most values fit one word, which needs neither the other words nor a shift across words.
+        std::uint64_t bigEndian = 0;
+        std::memcpy(&bigEndian, fraction.data(), sizeof bigEndian);
+        result.FWords[0] = __builtin_bswap64(bigEndian) >> (4 * (16 - precision));
+        if (InvalidDigits(result.FWords[0]) != 0) {
+            RaiseInvalidDigit();
+        }
+        return result;
+    }
     TWords words;
     for (int word = 0; word < 4; ++word) {
         std::uint64_t bigEndian = 0;
@@ -143,6 +158,12 @@ inline TPackedDigits TPackedDigits::FromFraction(const std::array<std::uint8_t, 
 inline void TPackedDigits::ToFraction(std::array<std::uint8_t, 32>& fraction, int precision) const {
     if (precision <= 0) {
         fraction = {};
+        return;
+    }
+    if (precision <= 16) {
+        fraction = {};
+        const std::uint64_t bigEndian = __builtin_bswap64(FWords[0] << (4 * (16 - precision)));
+        std::memcpy(fraction.data(), &bigEndian, sizeof bigEndian);
         return;
     }
     const TWords words = ShiftWordsLeft(FWords, MaxDigits - precision);
