@@ -3,6 +3,7 @@
 #include "engine/MojiConvert.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kalvio {
 namespace {
@@ -32,9 +33,20 @@ const THalfWidthKana* FindHalfWidthKana(char16_t ch) {
     return (found != std::end(HalfWidthKanaTable) && found->Full == ch) ? found : nullptr;
 }
 
-char16_t ToUpperAscii(char16_t ch) {
+constexpr char16_t ToUpperAscii(char16_t ch) {
     return (ch >= u'a' && ch <= u'z') ? static_cast<char16_t>(ch - u'a' + u'A') : ch;
 }
+
+constexpr std::size_t AsciiCount = 0x80;
+
+// ToUpperAscii of every ASCII unit, for the one loop most texts need.
+constexpr std::array<char16_t, AsciiCount> AsciiUpper = [] {
+    std::array<char16_t, AsciiCount> upper{};
+    for (std::size_t ch = 0; ch < AsciiCount; ++ch) {
+        upper[ch] = ToUpperAscii(static_cast<char16_t>(ch));
+    }
+    return upper;
+}();
 
 // The ASCII operator a character stands for, or the character itself.
 char16_t OperatorChar(char16_t ch) {
@@ -80,11 +92,10 @@ void ConvertChars(std::u16string_view text, std::u16string& out, TMap map) {
     // Sized for the common case of one unit per unit; only a voiced kana grows the text.
     out.resize(text.size());
     // Most texts are ASCII through and through, which needs no more than upper-casing.
-    const auto ascii = static_cast<std::size_t>(
-        std::find_if(text.begin(), text.end(), [](char16_t ch) { return ch >= 0x80; }) -
-        text.begin());
-    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii), out.begin(),
-                   ToUpperAscii);
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && text[ascii] < AsciiCount; ++ascii) {
+        out[ascii] = AsciiUpper[text[ascii]];
+    }
     std::size_t length = ascii;
     for (char16_t ch : text.substr(ascii)) {
         if (ch < 0x80) {
