@@ -17,7 +17,7 @@ TCalculationFlow::TCalculationFlow(const TParts& Parts)
     : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
       FModes(Parts.Modes), FRegisters(Parts.Registers), FVariables(Parts.Variables),
       FCalcMode(Parts.CalcMode), FMemory(Parts.Memory), FCommands(Parts.Commands),
-      FRealTime(Parts.RealTime), FEvents(Parts.Events) {}
+      FRealTime(Parts.RealTime), FEvents(Parts.Events), FConverter(Parts.Variables) {}
 
 bool TCalculationFlow::Calculate(bool AddHistory) {
     const TFieldEditor::TQuiet quiet(FEditor);
@@ -31,14 +31,17 @@ bool TCalculationFlow::Calculate(bool AddHistory) {
             return result;
         }
     }
-    std::u16string text = ToHalfWidthUpper(FEditor.Text());
+    // The operator look-alikes that ToExpressionChars maps on top of ToHalfWidthUpper are
+    // neither "@" nor "=", so the form serves the tests for commands and assignments too.
+    ToExpressionChars(FEditor.Text(), FExpressionChars);
+    const std::u16string_view text = FExpressionChars;
     if (!text.empty() && text.front() == u'@') {
         return ExecuteTypedCommand();
     }
-    if (text.find(u'=') != std::u16string::npos) {
+    if (text.find(u'=') != std::u16string_view::npos) {
         return AssignVariable(AddHistory, true, {}) != aoRefused || RefuseWithSyntaxError();
     }
-    return EvaluateText(std::move(text), AddHistory) && result;
+    return EvaluateText(text, AddHistory) && result;
 }
 
 bool TCalculationFlow::StepVarCalcMode(bool AddHistory, bool& Handled) {
@@ -90,7 +93,7 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     {
         const TFieldEditor::TQuiet quiet(FEditor);
         FRealTime.CancelPending();
-        isCalculated = EvaluateText(ToHalfWidthUpper(FEditor.Text()), AddHistory);
+        isCalculated = EvaluateText(ToExpressionChars(FEditor.Text()), AddHistory);
     }
     if (isCalculated) {
         if (name == u"M") {
@@ -133,15 +136,14 @@ template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Eva
     return isEvaluated;
 }
 
-bool TCalculationFlow::EvaluateText(std::u16string Text, bool AddHistory) {
-    TExpressionTextConvert converter(FVariables);
-    if (!converter.ConvertHalfWidthUpper(std::move(Text))) {
+bool TCalculationFlow::EvaluateText(std::u16string_view Text, bool AddHistory) {
+    if (!FConverter.ConvertExpressionChars(Text)) {
         return RefuseWithSyntaxError();
     }
     return ShowOutcome([&] {
-        const TEvaluation evaluation = Evaluate(converter.KeyList(), FRegisters, FModes.AngleMode,
+        const TEvaluation evaluation = Evaluate(FConverter.KeyList(), FRegisters, FModes.AngleMode,
                                                 FModes.IsBigDecimal, FVariables);
-        FinishEvaluation(converter.KeyList(), evaluation, AddHistory);
+        FinishEvaluation(FConverter.KeyList(), evaluation, AddHistory);
     });
 }
 
