@@ -284,9 +284,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!keys) {
         return 0;
     }
-    TExpressionKeyList normalized = *keys;
-    normalized.push_back(ekEnd);
-    NormalizeKeyList(normalized);
+    TExpressionKeyList normalized;
+    NormalizeKeyList(*keys, normalized);
     FuzzRequire(!normalized.empty() && normalized.back() == ekEnd,
                 "normalisation keeps the end key last");
 

@@ -72,13 +72,8 @@ bool IsOperatorClass(TExpressionKey tokenClass) {
 EExpressionError::EExpressionError(TExpressionErrorNumber AErrorNumber, std::int32_t AErrorIndex)
     : std::runtime_error("Error"), FErrorNumber(AErrorNumber), FErrorIndex(AErrorIndex) {}
 
-void TBaseExpression::SetKeyList(const TExpressionKeyList& AKeyList) {
-    FKeyList = AKeyList;
-    FormulaKeys.clear();
-    FormulaKeys.reserve(AKeyList.size() + 1);
-    FormulaKeys.insert(FormulaKeys.end(), AKeyList.begin(), AKeyList.end());
-    FormulaKeys.push_back(ekEnd);
-    NormalizeKeyList(FormulaKeys);
+void TBaseExpression::SetKeyList(std::span<const TExpressionKey> AKeyList) {
+    NormalizeKeyList(AKeyList, FormulaKeys);
 }
 
 void TBaseExpression::StartScan() {

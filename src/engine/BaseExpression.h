@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -60,9 +61,9 @@ public:
     TBaseExpression& operator=(const TBaseExpression&) = default;
     virtual ~TBaseExpression() = default;
 
-    // The caller's list is copied; the working copy gets ekEnd and is normalised.
-    void SetKeyList(const TExpressionKeyList& AKeyList);
-    const TExpressionKeyList& KeyList() const { return FKeyList; }
+    // The caller's list is read into the normalised working copy (ending in ekEnd), whose storage
+    // is reused from one list to the next; the caller's list is not kept.
+    void SetKeyList(std::span<const TExpressionKey> AKeyList);
     // The normalised working copy (error indices refer to it).
     const TExpressionKeyList& NormalizedKeyList() const { return FormulaKeys; }
 
@@ -128,7 +129,6 @@ protected:
     TExpressionKey Token = ekShift;
 
 private:
-    TExpressionKeyList FKeyList;
     TExpressionKeyList FormulaKeys;
     // Reused by every number of every evaluation, so that reading a number allocates nothing.
     std::u16string FNumberText;

@@ -23,60 +23,53 @@ constexpr int DivisionPlaces = 10;
 // Above this many integer digits a quotient keeps fewer than DivisionPlaces decimals.
 constexpr int DivisionFullPlacesLimit = MaxDigits - DivisionPlaces;
 
-// The digits of the coefficient, most significant first, padded with leading zeros to `width`.
-std::string CoefficientDigits(const TBcdInteger& coefficient, int width) {
-    std::string digits(static_cast<std::size_t>(std::max(width, coefficient.DigitCount())), '0');
-    auto position = digits.size();
-    for (int limb = 0; limb < coefficient.LimbCount(); ++limb) {
-        std::uint32_t limbValue = coefficient.Limb(limb);
-        for (int index = 0; index < TBcdInteger::LimbDigits && position > 0; ++index) {
-            digits[--position] = static_cast<char>('0' + limbValue % 10);
-            limbValue /= 10;
+// Positional text without trailing decimal zeros. A negative Places (a value rounded to tens,
+// hundreds...) stands for that many zeros after the digits.
+std::u16string PlainText(const TPackedBcd& value) {
+    if (value.Digits.IsZero()) {
+        return u"0";
+    }
+    const int places = value.Places;
+    const int width = std::max(value.Digits.DigitCount(), places + 1);
+    // Sign, 64 digits and the point; the zeros of a negative Places are appended.
+    std::array<char16_t, MaxDigits + 2> buffer{};
+    auto* out = buffer.data();
+    if (value.Negative) {
+        *out++ = u'-';
+    }
+    for (int position = width - 1; position >= 0; --position) {
+        if (position == places - 1) {
+            *out++ = u'.';
         }
+        *out++ = static_cast<char16_t>(u'0' + value.Digits.Digit(position));
     }
-    return digits;
+    std::u16string text(buffer.data(), out);
+    text.append(static_cast<std::size_t>(std::max(0, -places)), u'0');
+    return text;
 }
 
-// Positional text of a value without trailing decimal zeros.
-std::string PlainText(const TBcdDecimal& value) {
-    if (value.Coefficient.IsZero()) {
-        return "0";
-    }
-    std::string digits = CoefficientDigits(value.Coefficient, value.Places + 1);
-    if (value.Places > 0) {
-        digits.insert(digits.size() - static_cast<std::size_t>(value.Places), 1, '.');
-    }
-    return value.Negative ? "-" + digits : digits;
-}
-
-std::u16string ToU16(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
-// Rounds to `places` decimals (negative: to tens, hundreds...) with halves to even.
-void RoundHalfEven(TBcdDecimal& value, int places) {
+// Rounds to `places` decimals (negative: to tens, hundreds...) with halves to even; the digits
+// dropped decide by their first digit and whether any after it is not zero.
+void RoundHalfEven(TPackedBcd& value, int places) {
     if (value.Places <= places) {
         return;
     }
     const int dropped = value.Places - places;
-    if (dropped > value.Coefficient.DigitCount()) {
-        value = TBcdDecimal{};
+    if (dropped > value.Digits.DigitCount()) {
+        value = TPackedBcd{};
         return;
     }
-    const TBcdInteger rest = value.Coefficient.ModPow10(dropped);
-    value.Coefficient.DividePow10(dropped);
-    const TBcdInteger doubled = rest + rest;
-    const auto order = doubled <=> TBcdInteger::Pow10(dropped);
-    if (order > 0 || (order == 0 && value.Coefficient.IsOdd())) {
-        value.Coefficient = value.Coefficient + TBcdInteger(1);
+    const unsigned first = value.Digits.Digit(dropped - 1);
+    const bool belowHalf = first < 5;
+    const bool aboveHalf = first > 5 || (first == 5 && value.Digits.AnyDigitBelow(dropped - 1));
+    value.Digits.ShiftRightDigits(dropped);
+    if (aboveHalf || (!belowHalf && value.Digits.IsOdd())) {
+        value.Digits.Add(TPackedDigits::Unit());
     }
-    if (places < 0) {
-        value.Coefficient.MultiplyPow10(-places);
-        value.Places = 0;
-    } else {
-        value.Places = places;
+    value.Places = places;
+    if (places >= 0 || value.Digits.IsZero()) {
+        value.StripTrailingZeros();
     }
-    StripTrailingZeros(value);
 }
 
 bool IsBlank(char16_t character) {
@@ -91,11 +84,18 @@ class TDecimalTextReader {
 public:
     explicit TDecimalTextReader(std::u16string_view text) : FText(text) {}
 
-    bool Read(TBcdDecimal& value);
+    bool Read(TPackedBcd& value);
 
 private:
-    bool ReadMantissa(TBcdDecimal& value);
+    bool ReadMantissa(TPackedBcd& value);
     bool ReadExponent(int& exponent);
+    std::u16string_view ReadDigits() {
+        const std::size_t begin = FPosition;
+        while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
+            ++FPosition;
+        }
+        return FText.substr(begin, FPosition - begin);
+    }
     void SkipBlanks() {
         while (FPosition < FText.size() && IsBlank(FText[FPosition])) {
             ++FPosition;
@@ -109,7 +109,7 @@ private:
     std::size_t FPosition = 0;
 };
 
-bool TDecimalTextReader::Read(TBcdDecimal& value) {
+bool TDecimalTextReader::Read(TPackedBcd& value) {
     SkipBlanks();
     bool negative = false;
     if (At(u'+') || At(u'-')) {
@@ -132,80 +132,55 @@ bool TDecimalTextReader::Read(TBcdDecimal& value) {
         return false;
     }
     value.Negative = negative;
-    StripTrailingZeros(value);
-    if (value.Coefficient.IsZero() || exponent == 0) {
+    value.StripTrailingZeros();
+    if (value.Digits.IsZero() || exponent == 0) {
         return true;
     }
     // The exponent moves the decimal point; the result must be held without losing a digit.
     if (exponent > 0) {
         const int shift = exponent - std::min(exponent, value.Places);
-        if (value.Coefficient.DigitCount() - value.Places + exponent > MaxDigits) {
+        if (value.Digits.DigitCount() - value.Places + exponent > MaxDigits) {
             return false;
         }
         value.Places -= exponent - shift;
-        value.Coefficient.MultiplyPow10(shift);
+        value.Digits.ShiftLeftDigits(shift);
     } else {
         // Integer zeros go into the exponent first: 10E-64 is 1E-63, which the type holds.
-        const int zeros = std::min(value.Coefficient.TrailingZeros(), -exponent);
-        value.Coefficient.DividePow10(zeros);
+        const int zeros = std::min(value.Digits.TrailingZeros(), -exponent);
+        value.Digits.ShiftRightDigits(zeros);
         exponent += zeros;
         if (-exponent > MaxDigits) {
             return false;
         }
         value.Places -= exponent;
     }
-    return FitsBcd(value);
+    return value.Fits();
 }
 
 // Digits with at most one point; leading zeros are skipped, decimals beyond what 64 digits can
 // hold are dropped, and more than 64 integer digits are refused.
-bool TDecimalTextReader::ReadMantissa(TBcdDecimal& value) {
-    std::array<std::uint32_t, 8> limbs{};
-    // At most MaxDigits: the integer digits are limited to it and the places to what is left.
-    std::array<char, MaxDigits> digits{};
-    std::size_t digitCount = 0;
-    int integerDigits = 0;
-    int places = 0;
-    bool anyDigit = false;
-    while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-        anyDigit = true;
-        const char digit = static_cast<char>(FText[FPosition++]);
-        if (digit == '0' && digitCount == 0) {
-            continue;
-        }
-        if (++integerDigits > MaxDigits) {
-            return false;
-        }
-        digits[digitCount++] = digit;
+bool TDecimalTextReader::ReadMantissa(TPackedBcd& value) {
+    std::u16string_view integer = ReadDigits();
+    bool anyDigit = !integer.empty();
+    while (!integer.empty() && integer.front() == u'0') {
+        integer.remove_prefix(1);
     }
+    if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
+        return false;
+    }
+    std::u16string_view fraction;
     if (At(u'.')) {
         ++FPosition;
-        const int maxPlaces = MaxBcdPlaces(integerDigits);
-        while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-            anyDigit = true;
-            const char digit = static_cast<char>(FText[FPosition++]);
-            if (places < maxPlaces) {
-                digits[digitCount++] = digit;
-                ++places;
-            }
-        }
+        fraction = ReadDigits();
+        anyDigit = anyDigit || !fraction.empty();
+        fraction = fraction.substr(
+            0, static_cast<std::size_t>(MaxBcdPlaces(static_cast<int>(integer.size()))));
     }
     if (!anyDigit) {
         return false;
     }
-    // Digits to limbs from the units end.
-    int limbCount = 0;
-    for (auto end = digitCount; end > 0; ++limbCount) {
-        const auto begin = end >= TBcdInteger::LimbDigits ? end - TBcdInteger::LimbDigits : 0;
-        std::uint32_t limbValue = 0;
-        for (auto index = begin; index < end; ++index) {
-            limbValue = limbValue * 10 + static_cast<std::uint32_t>(digits[index] - '0');
-        }
-        limbs[static_cast<std::size_t>(limbCount)] = limbValue;
-        end = begin;
-    }
-    value.Coefficient.AssignLimbs(limbs.data(), limbCount);
-    value.Places = places;
+    value.Digits = TPackedDigits::FromDigitText(integer, fraction);
+    value.Places = static_cast<int>(fraction.size());
     return true;
 }
 
@@ -228,14 +203,24 @@ bool TDecimalTextReader::ReadExponent(int& exponent) {
     return true;
 }
 
+// value * 10^exponent, if a 64-bit word holds it.
+bool TryScale(std::uint64_t& value, int exponent) {
+    for (; exponent > 0; --exponent) {
+        if (__builtin_mul_overflow(value, std::uint64_t{10}, &value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool TryStrToBcd(std::u16string_view text, TBcd& value) {
-    TBcdDecimal decimal;
+    TPackedBcd decimal;
     if (!TDecimalTextReader(text).Read(decimal)) {
         return false;
     }
-    value = PackBcd(decimal);
+    value = StorePackedBcd(decimal);
     return true;
 }
 
@@ -248,20 +233,21 @@ TBcd StrToBcd(std::u16string_view text) {
 }
 
 std::u16string BcdToStr(const TBcd& value) {
-    return ToU16(PlainText(UnpackBcd(value)));
+    return PlainText(LoadPackedBcd(value));
 }
 
 double BcdToDouble(const TBcd& value) {
-    const TBcdDecimal decimal = UnpackBcd(value);
+    const TPackedBcd decimal = LoadPackedBcd(value);
     std::uint64_t digits = 0;
-    if (decimal.Coefficient.TryToUInt64(digits) && digits != 0) {
+    if (decimal.Digits.TryToUInt64(digits) && digits != 0) {
         if (const auto magnitude = ExactDecimalQuotient(digits, decimal.Places)) {
             return decimal.Negative ? -*magnitude : *magnitude;
         }
     }
-    const std::string text = PlainText(decimal);
+    const std::u16string text = PlainText(decimal);
+    const std::string ascii(text.begin(), text.end());
     double result = 0;
-    std::from_chars(text.data(), text.data() + text.size(), result);
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
     return result;
 }
 
@@ -302,16 +288,16 @@ TBcd IntegerToBcd(std::int64_t value) {
 }
 
 std::int32_t BcdToInteger(const TBcd& value, bool truncate) {
-    TBcdDecimal decimal = UnpackBcd(value);
+    TPackedBcd decimal = LoadPackedBcd(value);
     if (decimal.Places > 0) {
         if (!truncate) {
             throw EConvertError("the decimal value is not an integer");
         }
-        AlignPlaces(decimal, 0);
+        decimal.Digits.ShiftRightDigits(decimal.Places);
     }
     std::uint64_t magnitude = 0;
     const std::uint64_t limit = decimal.Negative ? std::uint64_t{1} << 31 : (1U << 31) - 1;
-    if (!decimal.Coefficient.TryToUInt64(magnitude) || magnitude > limit) {
+    if (!decimal.Digits.TryToUInt64(magnitude) || magnitude > limit) {
         throw EConvertError("the decimal value is out of the 32-bit range");
     }
     return static_cast<std::int32_t>(decimal.Negative ? -static_cast<std::int64_t>(magnitude)
@@ -356,39 +342,56 @@ TBcd BcdSubtract(const TBcd& left, const TBcd& right) {
 }
 
 TBcd BcdMultiply(const TBcd& left, const TBcd& right) {
-    const TBcdDecimal a = UnpackBcd(left);
-    const TBcdDecimal b = UnpackBcd(right);
-    TBcdDecimal product;
-    product.Coefficient = a.Coefficient * b.Coefficient;
-    product.Places = a.Places + b.Places;
-    product.Negative = a.Negative != b.Negative;
-    return PackBcdOrOverflow(product);
+    const TPackedBcd a = LoadPackedBcd(left);
+    const TPackedBcd b = LoadPackedBcd(right);
+    const bool negative = a.Negative != b.Negative;
+    if (a.Digits.DigitCount() + b.Digits.DigitCount() > MaxDigits) {
+        // Only the wide integers hold such a product until its trailing zeros are gone.
+        TBcdDecimal product{a.Digits.ToInteger() * b.Digits.ToInteger(), a.Places + b.Places,
+                            negative};
+        return PackBcdOrOverflow(product);
+    }
+    TPackedBcd product{MultiplyShort(a.Digits, b.Digits), a.Places + b.Places, negative};
+    product.StripTrailingZeros();
+    if (!product.Fits()) {
+        RaiseBcdOverflow();
+    }
+    return StorePackedBcd(product);
 }
 
 // The quotient of the magnitudes cut after the 10th decimal, or after the 64th digit when it
 // has more than 54 integer digits.
 TBcd BcdDivide(const TBcd& left, const TBcd& right) {
-    const TBcdDecimal a = UnpackBcd(left);
-    const TBcdDecimal b = UnpackBcd(right);
-    if (b.Coefficient.IsZero()) {
+    const TPackedBcd a = LoadPackedBcd(left);
+    const TPackedBcd b = LoadPackedBcd(right);
+    if (b.Digits.IsZero()) {
         throw EBcdException("decimal division by zero");
     }
+    // quotient * 10^10 = a * 10^(b.Places - a.Places + 10) / b
+    const int shift = b.Places - a.Places + DivisionPlaces;
+    const bool negative = a.Negative != b.Negative;
+    std::uint64_t dividend = 0;
+    std::uint64_t divisor = 0;
+    if (a.Digits.TryToUInt64(dividend) && b.Digits.TryToUInt64(divisor) &&
+        TryScale(dividend, shift) && TryScale(divisor, -shift)) {
+        // At most 20 digits, 10 of them decimals: always held.
+        return StorePackedBcd(
+            {TPackedDigits::FromUInt64(dividend / divisor), DivisionPlaces, negative});
+    }
     TBcdDecimal quotient;
-    if (a.Coefficient.IsZero()) {
+    if (a.Digits.IsZero()) {
         return PackBcd(quotient);
     }
-    // quotient * 10^10 = a.Coefficient * 10^(b.Places - a.Places + 10) / b.Coefficient
-    const int shift = b.Places - a.Places + DivisionPlaces;
-    TBcdInteger dividend = a.Coefficient;
-    TBcdInteger divisor = b.Coefficient;
+    TBcdInteger wideDividend = a.Digits.ToInteger();
+    TBcdInteger wideDivisor = b.Digits.ToInteger();
     if (shift >= 0) {
-        dividend.MultiplyPow10(shift);
+        wideDividend.MultiplyPow10(shift);
     } else {
-        divisor.MultiplyPow10(-shift);
+        wideDivisor.MultiplyPow10(-shift);
     }
-    quotient.Coefficient = dividend / divisor;
+    quotient.Coefficient = wideDividend / wideDivisor;
     quotient.Places = DivisionPlaces;
-    quotient.Negative = a.Negative != b.Negative;
+    quotient.Negative = negative;
     const int integerDigits = quotient.IntegerDigits();
     if (integerDigits > MaxDigits) {
         RaiseBcdOverflow();
@@ -428,51 +431,62 @@ bool BcdIsValid(const TBcd& value) {
 }
 
 bool BcdIsZero(const TBcd& value) {
-    return UnpackBcd(value).Coefficient.IsZero();
+    return LoadPackedBcd(value).Digits.IsZero();
 }
 
 std::u16string BcdToGeneralText(const TBcd& value, int significantDigits) {
     const int digits = std::clamp(significantDigits, 1, MaxDigits);
-    TBcdDecimal decimal = UnpackBcd(value);
-    if (decimal.Coefficient.IsZero()) {
+    TPackedBcd decimal = LoadPackedBcd(value);
+    if (decimal.Digits.IsZero()) {
         return u"0";
     }
     // Keep `digits` significant digits: as many places as remain after the leading digit.
-    const int leadingExponent = decimal.Coefficient.DigitCount() - 1 - decimal.Places;
+    const int leadingExponent = decimal.Digits.DigitCount() - 1 - decimal.Places;
     RoundHalfEven(decimal, digits - 1 - leadingExponent);
-    std::string text = PlainText(decimal);
-    const auto point = text.find('.');
-    const auto integerLength = point == std::string::npos ? text.size() : point;
+    std::u16string text = PlainText(decimal);
+    const auto point = text.find(u'.');
+    const auto integerLength = point == std::u16string::npos ? text.size() : point;
     if (integerLength <= static_cast<std::size_t>(digits)) {
-        return ToU16(text);
+        return text;
     }
     // Scientific: the significant digits padded or cut to `digits`, the exponent of the first.
-    const int exponent = decimal.Coefficient.DigitCount() - 1 - decimal.Places;
-    std::string mantissa = CoefficientDigits(decimal.Coefficient, 0);
-    mantissa.resize(static_cast<std::size_t>(digits), '0');
-    if (digits > 1) {
-        mantissa.insert(1, 1, '.');
+    const int count = decimal.Digits.DigitCount();
+    const int exponent = count - 1 - decimal.Places;
+    text.clear();
+    if (decimal.Negative) {
+        text += u'-';
     }
-    return ToU16((decimal.Negative ? "-" : "") + mantissa + "E" + std::to_string(exponent));
+    for (int index = 0; index < digits; ++index) {
+        if (index == 1) {
+            text += u'.';
+        }
+        const unsigned digit = index < count ? decimal.Digits.Digit(count - 1 - index) : 0;
+        text += static_cast<char16_t>(u'0' + digit);
+    }
+    text += u'E';
+    std::array<char, 12> exponentText{};
+    const auto end = std::to_chars(exponentText.begin(), exponentText.end(), exponent).ptr;
+    text.append(exponentText.begin(), end);
+    return text;
 }
 
 std::u16string BcdToPatternText(const TBcd& value, int decimals) {
-    TBcdDecimal decimal = UnpackBcd(value);
+    TPackedBcd decimal = LoadPackedBcd(value);
     RoundHalfEven(decimal, std::clamp(decimals, 0, MaxDigits));
-    const std::string text = PlainText(decimal);
+    const std::u16string text = PlainText(decimal);
     const auto integerBegin = decimal.Negative ? std::size_t{1} : std::size_t{0};
-    const auto point = text.find('.');
-    const auto integerEnd = point == std::string::npos ? text.size() : point;
-    std::string grouped = text.substr(0, integerBegin);
+    const auto point = text.find(u'.');
+    const auto integerEnd = point == std::u16string::npos ? text.size() : point;
+    std::u16string grouped = text.substr(0, integerBegin);
     for (auto index = integerBegin; index < integerEnd; ++index) {
         const auto remaining = integerEnd - index;
         if (index > integerBegin && remaining % 3 == 0) {
-            grouped.push_back(',');
+            grouped.push_back(u',');
         }
         grouped.push_back(text[index]);
     }
-    grouped.append(text, integerEnd, std::string::npos);
-    return ToU16(grouped);
+    grouped.append(text, integerEnd, std::u16string::npos);
+    return grouped;
 }
 
 } // namespace kalvio

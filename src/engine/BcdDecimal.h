@@ -25,9 +25,12 @@ inline int MaxBcdPlaces(int integerDigits) {
     return TBcd::MaxDigits - std::max(integerDigits, 1);
 }
 
+inline bool FitsBcd(int integerDigits, int places) {
+    return integerDigits <= TBcd::MaxDigits && places <= MaxBcdPlaces(integerDigits);
+}
+
 inline bool FitsBcd(const TBcdDecimal& value) {
-    const int integerDigits = value.IntegerDigits();
-    return integerDigits <= TBcd::MaxDigits && value.Places <= MaxBcdPlaces(integerDigits);
+    return FitsBcd(value.IntegerDigits(), value.Places);
 }
 
 void StripTrailingZeros(TBcdDecimal& value);
@@ -53,6 +56,7 @@ struct TPackedBcd {
     bool Negative = false;
 
     int IntegerDigits() const { return std::max(0, Digits.DigitCount() - Places); }
+    bool Fits() const { return FitsBcd(IntegerDigits(), Places); }
 
     void StripTrailingZeros() {
         if (Digits.IsZero()) {

@@ -126,9 +126,8 @@ void RestoreExponentPlusSigns(TExpressionKeyList& keys) {
     }
 }
 
-} // namespace
-
-void NormalizeKeyList(TExpressionKeyList& keys) {
+// Rewrites a list whose last key is ekEnd in place.
+void Normalize(TExpressionKeyList& keys) {
     MarkSignsAndImplicitProducts(keys);
     // The later passes only act on signs and exponents; most lists have neither.
     if (std::any_of(keys.begin(), keys.end(), IsSignKey)) {
@@ -138,6 +137,16 @@ void NormalizeKeyList(TExpressionKeyList& keys) {
         RestoreExponentPlusSigns(keys);
     }
     std::erase(keys, ekNil);
+}
+
+} // namespace
+
+void NormalizeKeyList(std::span<const TExpressionKey> keys, TExpressionKeyList& normalized) {
+    normalized.clear();
+    normalized.reserve(keys.size() + 1);
+    normalized.insert(normalized.end(), keys.begin(), keys.end());
+    normalized.push_back(ekEnd);
+    Normalize(normalized);
 }
 
 } // namespace kalvio

@@ -4,19 +4,24 @@
 
 #include "engine/Bcd.h"
 
+#include <algorithm>
+
 namespace kalvio {
 
 namespace {
 
-std::uint32_t PairToPacked(std::uint32_t pair) {
-    return (pair / 10) << 4 | pair % 10;
-}
-
+// Eight digits to eight nibbles: the halves, quarters and digits are split in every lane at once
+// (x / 100 and x / 10 by multiplication, exact for these ranges), then the byte lanes are
+// squeezed into nibbles.
 std::uint64_t LimbToPacked(std::uint32_t limb) {
-    const std::uint32_t high = limb / 10'000;
-    const std::uint32_t low = limb % 10'000;
-    return PairToPacked(high / 100) << 24 | PairToPacked(high % 100) << 16 |
-           PairToPacked(low / 100) << 8 | PairToPacked(low % 100);
+    std::uint64_t lanes = std::uint64_t{limb / 10'000} << 32 | limb % 10'000;
+    std::uint64_t high = ((lanes * 5243) >> 19) & 0x0000007F0000007F;
+    lanes = (lanes - high * 100) | high << 16;
+    high = ((lanes * 103) >> 10) & 0x000F000F000F000F;
+    lanes = (lanes - high * 10) | high << 8;
+    lanes = (lanes | lanes >> 4) & 0x00FF00FF00FF00FF;
+    lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFF;
+    return (lanes | lanes >> 16) & 0xFFFFFFFF;
 }
 
 // Sixteen digits to two limbs at once: neighbouring nibbles, bytes and half-words combine in
@@ -34,24 +39,85 @@ void TPackedDigits::RaiseInvalidDigit() {
 }
 
 TPackedDigits TPackedDigits::FromInteger(const TBcdInteger& value) {
-    TPackedDigits result;
-    for (int limb = 0; limb < value.LimbCount() && limb < 8; ++limb) {
-        result.FWords[limb / 2] |= LimbToPacked(value.Limb(limb)) << (32 * (limb % 2));
+    TLimbs limbs{};
+    const int count = std::min(value.LimbCount(), static_cast<int>(limbs.size()));
+    for (int limb = 0; limb < count; ++limb) {
+        limbs[static_cast<std::size_t>(limb)] = value.Limb(limb);
     }
-    return result;
+    return FromLimbs(std::span(limbs).first(static_cast<std::size_t>(count)));
 }
 
 TBcdInteger TPackedDigits::ToInteger() const {
-    std::array<std::uint32_t, 8> limbs{};
-    const int limbCount = (DigitCount() + 7) / 8;
-    for (int word = 0; word * 2 < limbCount; ++word) {
+    TLimbs limbs;
+    const int count = ToLimbs(limbs);
+    TBcdInteger result;
+    result.AssignLimbs(limbs.data(), count);
+    return result;
+}
+
+int TPackedDigits::ToLimbs(TLimbs& limbs) const {
+    const int count = (DigitCount() + 7) / 8;
+    for (int word = 0; word * 2 < count; ++word) {
         const std::uint64_t pair = WordToLimbPair(FWords[word]);
         limbs[word * 2] = static_cast<std::uint32_t>(pair);
         limbs[word * 2 + 1] = static_cast<std::uint32_t>(pair >> 32);
     }
-    TBcdInteger result;
-    result.AssignLimbs(limbs.data(), limbCount);
+    return count;
+}
+
+bool TPackedDigits::TryToUInt64(std::uint64_t& value) const {
+    constexpr std::uint64_t TopDigitsLimit = 0x1000; // three digits above the first word
+    if ((FWords[2] | FWords[3]) != 0 || FWords[1] >= TopDigitsLimit) {
+        return false;
+    }
+    constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
+    const std::uint64_t pair = WordToLimbPair(FWords[0]);
+    const std::uint64_t top = WordToLimbPair(FWords[1]);
+    value = (top * LimbBase + (pair >> 32)) * LimbBase + (pair & 0xFFFFFFFF);
+    return true;
+}
+
+TPackedDigits TPackedDigits::FromUInt64(std::uint64_t value) {
+    constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
+    const std::array<std::uint32_t, 3> limbs = {
+        static_cast<std::uint32_t>(value % LimbBase),
+        static_cast<std::uint32_t>(value / LimbBase % LimbBase),
+        static_cast<std::uint32_t>(value / (LimbBase * LimbBase))};
+    return FromLimbs(limbs);
+}
+
+TPackedDigits TPackedDigits::FromLimbs(std::span<const std::uint32_t> limbs) {
+    TPackedDigits result;
+    for (std::size_t limb = 0; limb < limbs.size(); ++limb) {
+        result.FWords[limb / 2] |= LimbToPacked(limbs[limb]) << (32 * (limb % 2));
+    }
     return result;
+}
+
+// Schoolbook on the limbs: a column sums at most eight products below 10^16, which a 64-bit
+// word holds, so the carries wait for one pass at the end.
+TPackedDigits MultiplyShort(const TPackedDigits& left, const TPackedDigits& right) {
+    TPackedDigits::TLimbs a;
+    TPackedDigits::TLimbs b;
+    const int leftCount = left.ToLimbs(a);
+    const int rightCount = right.ToLimbs(b);
+    std::array<std::uint64_t, 16> columns{};
+    for (int i = 0; i < leftCount; ++i) {
+        for (int j = 0; j < rightCount; ++j) {
+            columns[static_cast<std::size_t>(i + j)] += std::uint64_t{a[i]} * b[j];
+        }
+    }
+    // At most 64 digits: the limbs above the eighth are zero.
+    TPackedDigits::TLimbs product{};
+    std::uint64_t carry = 0;
+    const int count = std::min(leftCount + rightCount, static_cast<int>(product.size()));
+    for (int column = 0; column < count; ++column) {
+        const std::uint64_t sum = columns[static_cast<std::size_t>(column)] + carry;
+        product[static_cast<std::size_t>(column)] =
+            static_cast<std::uint32_t>(sum % TBcdInteger::LimbBase);
+        carry = sum / TBcdInteger::LimbBase;
+    }
+    return TPackedDigits::FromLimbs(std::span(product).first(static_cast<std::size_t>(count)));
 }
 
 } // namespace kalvio

@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
 
 namespace kalvio {
@@ -29,6 +30,27 @@ public:
     void ToFraction(std::array<std::uint8_t, 32>& fraction, int precision) const;
 
     static TPackedDigits FromInteger(const TBcdInteger& value); // at most 64 digits
+    // Digit characters ('0'-'9'), the units digit last: `high` followed by `low` read as one
+    // number (e.g. the integer and the fraction digits of a literal), at most 64 in all.
+    template <typename TChar>
+    static TPackedDigits FromDigitText(std::basic_string_view<TChar> high,
+                                       std::basic_string_view<TChar> low = {}) {
+        TPackedDigits result;
+        auto position = high.size() + low.size();
+        std::uint64_t word = 0;
+        const auto read = [&](std::basic_string_view<TChar> digits) {
+            for (const TChar digit : digits) {
+                word = word << 4 | static_cast<std::uint64_t>(digit - TChar{'0'});
+                if (--position % 16 == 0) {
+                    result.FWords[position / 16] = word;
+                    word = 0;
+                }
+            }
+        };
+        read(high);
+        read(low);
+        return result;
+    }
     // At most 16 digit characters, the units digit last.
     static TPackedDigits FromShortDigitText(std::string_view digits) {
         TPackedDigits result;
@@ -39,7 +61,33 @@ public:
     }
     TBcdInteger ToInteger() const;
 
+    using TLimbs = std::array<std::uint32_t, 8>;
+    // The digits as base-10^8 limbs (TBcdInteger's base), least significant first; returns the
+    // number of limbs up to the highest non-zero one.
+    int ToLimbs(TLimbs& limbs) const;
+    static TPackedDigits FromUInt64(std::uint64_t value);
+    // At most eight limbs, each below 10^8.
+    static TPackedDigits FromLimbs(std::span<const std::uint32_t> limbs);
+    // The product of two values whose digit counts add up to at most 64.
+    friend TPackedDigits MultiplyShort(const TPackedDigits& left, const TPackedDigits& right);
+
+    // The value 1.
+    static TPackedDigits Unit() {
+        TPackedDigits result;
+        result.FWords[0] = 1;
+        return result;
+    }
+
     bool IsZero() const { return (FWords[0] | FWords[1] | FWords[2] | FWords[3]) == 0; }
+    bool IsOdd() const { return (FWords[0] & 1) != 0; }
+    // Digit `position` (0: units, up to 63).
+    unsigned Digit(int position) const {
+        return static_cast<unsigned>(FWords[position / 16] >> (position % 16 * 4)) & 0xF;
+    }
+    // Whether a digit below `position` is not zero.
+    bool AnyDigitBelow(int position) const;
+    // The value if it has at most 19 digits, which a 64-bit word always holds.
+    bool TryToUInt64(std::uint64_t& value) const;
     int DigitCount() const;
     int TrailingZeros() const; // 0 for zero
 
@@ -81,6 +129,16 @@ inline TPackedDigits TPackedDigits::FromFraction(const std::array<std::uint8_t, 
     if (precision <= 0) {
         return result;
     }
+    if (precision <= 16) {
+        // Most values fit one word, which needs neither the other words nor a shift across words.
+        std::uint64_t bigEndian = 0;
+        std::memcpy(&bigEndian, fraction.data(), sizeof bigEndian);
+        result.FWords[0] = __builtin_bswap64(bigEndian) >> (4 * (16 - precision));
+        if (InvalidDigits(result.FWords[0]) != 0) {
+            RaiseInvalidDigit();
+        }
+        return result;
+    }
     TWords words;
     for (int word = 0; word < 4; ++word) {
         std::uint64_t bigEndian = 0;
@@ -102,6 +160,12 @@ inline void TPackedDigits::ToFraction(std::array<std::uint8_t, 32>& fraction, in
         fraction = {};
         return;
     }
+    if (precision <= 16) {
+        fraction = {};
+        const std::uint64_t bigEndian = __builtin_bswap64(FWords[0] << (4 * (16 - precision)));
+        std::memcpy(fraction.data(), &bigEndian, sizeof bigEndian);
+        return;
+    }
     const TWords words = ShiftWordsLeft(FWords, MaxDigits - precision);
     for (int word = 0; word < 4; ++word) {
         const std::uint64_t bigEndian = __builtin_bswap64(words[word]);
@@ -116,6 +180,16 @@ inline int TPackedDigits::DigitCount() const {
         }
     }
     return 0;
+}
+
+inline bool TPackedDigits::AnyDigitBelow(int position) const {
+    for (int word = 0; word < position / 16; ++word) {
+        if (FWords[word] != 0) {
+            return true;
+        }
+    }
+    const int bits = position % 16 * 4;
+    return bits > 0 && (FWords[position / 16] << (64 - bits)) != 0;
 }
 
 inline int TPackedDigits::TrailingZeros() const {

@@ -53,17 +53,44 @@ constexpr int kWindowWords = 8; // 2/pi words used: 256 bits, past any cancellat
 constexpr int kProductWords = kWindowWords + 2;
 using TWords = std::array<std::uint32_t, kProductWords>;
 
-std::uint64_t BitsBelow(const TWords& words, int top, int count) {
-    // The `count` bits whose highest is bit `top` (bits below 0 read as 0), as an integer.
-    std::uint64_t bits = 0;
-    for (int i = 0; i < count; ++i) {
-        const int position = top - i;
-        const std::uint64_t bit =
-            position < 0 ? 0
-                         : (words[static_cast<std::size_t>(position / 32)] >> (position % 32)) & 1U;
-        bits = (bits << 1) | bit;
+// The 64 bits of a fixed-point number from bit `low` up; bits outside it read as 0. Word at a
+// time, since the reduction reads over a hundred bits per call.
+std::uint64_t BitsFrom(const TWords& words, int low) {
+    if (low < 0) {
+        return low <= -64 ? 0 : BitsFrom(words, 0) << -low;
     }
-    return bits;
+    const auto word = [&words](int index) -> std::uint64_t {
+        return index < kProductWords ? words[static_cast<std::size_t>(index)] : 0;
+    };
+    const int index = low / 32;
+    const int shift = low % 32;
+    const std::uint64_t pair = word(index) | word(index + 1) << 32;
+    return shift == 0 ? pair : (pair >> shift) | word(index + 2) << (64 - shift);
+}
+
+// The `count` bits (1 to 64) whose highest is bit `top`, as an integer.
+std::uint64_t BitsBelow(const TWords& words, int top, int count) {
+    const std::uint64_t bits = BitsFrom(words, top - count + 1);
+    return count == 64 ? bits : bits & ((std::uint64_t{1} << count) - 1);
+}
+
+// Clears bit `point` (>= 0) and every bit above it.
+void ClearFrom(TWords& words, int point) {
+    for (int index = point / 32; index < kProductWords; ++index) {
+        const int kept = point - 32 * index;
+        words[static_cast<std::size_t>(index)] &= kept > 0 ? (1U << kept) - 1 : 0;
+    }
+}
+
+// The position of the highest bit set; -1 for none.
+int HighestBit(const TWords& words) {
+    for (int index = kProductWords - 1; index >= 0; --index) {
+        const std::uint32_t word = words[static_cast<std::size_t>(index)];
+        if (word != 0) {
+            return 32 * index + 31 - std::countl_zero(word);
+        }
+    }
+    return -1;
 }
 
 // Payne and Hanek's reduction: |x| * 2/pi mod 4 from just the bits of 2/pi that matter.
@@ -97,9 +124,7 @@ TReduced ReduceLarge(double magnitude) {
     const int point = 32 * (firstWord + kWindowWords) - e;
     int quarters = static_cast<int>(BitsBelow(product, point + 1, 2));
     // The fraction, made the nearest: [1/2, 1) becomes [-1/2, 0) and the next quarter.
-    for (int i = point; i < 32 * kProductWords; ++i) {
-        product[static_cast<std::size_t>(i / 32)] &= ~(1U << (i % 32));
-    }
+    ClearFrom(product, point);
     const bool isNegative = BitsBelow(product, point - 1, 1) != 0;
     if (isNegative) {
         ++quarters;
@@ -109,14 +134,9 @@ TReduced ReduceLarge(double magnitude) {
             word = static_cast<std::uint32_t>(sum);
             carry = sum >> 32;
         }
-        for (int i = point; i < 32 * kProductWords; ++i) {
-            product[static_cast<std::size_t>(i / 32)] &= ~(1U << (i % 32));
-        }
+        ClearFrom(product, point);
     }
-    int top = point - 1;
-    while (top >= 0 && BitsBelow(product, top, 1) == 0) {
-        --top;
-    }
+    const int top = HighestBit(product);
     if (top < 0) {
         return {quarters & 3, 0, 0};
     }

@@ -108,10 +108,11 @@ int Sign(const mpq_class& value) {
 
 class TOperandGenerator {
 public:
-    explicit TOperandGenerator(unsigned seed) : FRandom(seed) {}
+    explicit TOperandGenerator(unsigned seed, int maxPrecision = 64)
+        : FRandom(seed), FMaxPrecision(maxPrecision) {}
 
     TBcd Next() {
-        const int precision = Uniform(1, 64);
+        const int precision = Uniform(1, FMaxPrecision);
         const int pattern = Uniform(0, 9);
         std::string digits;
         for (int index = 0; index < precision; ++index) {
@@ -149,6 +150,7 @@ private:
     }
 
     std::mt19937 FRandom;
+    int FMaxPrecision;
 };
 
 template <typename TOperation> std::optional<mpq_class> Run(TOperation operation, bool& overflow) {
@@ -228,6 +230,68 @@ TEST(BcdOracle, RandomOperandPairs) {
         CheckPair(generator.Next(), generator.Next());
         if (HasFatalFailure()) {
             return;
+        }
+    }
+}
+
+// Operands of a typed number's size: products and quotients on both sides of the limits of their
+// short forms (64 digits in all, 64-bit scaled operands).
+TEST(BcdOracle, ShortOperandPairs) {
+    TOperandGenerator generator(20261213, 24);
+    for (int pair = 0; pair < 4000; ++pair) {
+        CheckPair(generator.Next(), generator.Next());
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+// Literal texts, with leading and trailing zeros and exponents: the decimals beyond what 64 digits
+// leave beside the integer part are dropped, then an exact value the type holds is read exactly
+// and any other is refused.
+TEST(BcdOracle, LiteralTexts) {
+    std::mt19937 random(1213);
+    auto uniform = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    auto digits = [&](int count) {
+        std::string text;
+        for (int index = 0; index < count; ++index) {
+            text.push_back(static_cast<char>('0' + (uniform(0, 3) == 0 ? 0 : uniform(0, 9))));
+        }
+        return text;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const bool longDigits = uniform(0, 3) == 0;
+        const std::string integer = std::string(static_cast<std::size_t>(uniform(0, 2)), '0') +
+                                    digits(longDigits ? uniform(55, 66) : uniform(0, 25));
+        const std::string fraction = digits(uniform(integer.empty() ? 1 : 0, longDigits ? 70 : 25));
+        const int exponent = uniform(0, 2) == 0 ? 0 : uniform(-75, 75);
+        const bool negative = uniform(0, 1) == 1;
+        std::string text = (negative ? "-" : "") + integer;
+        if (!fraction.empty() || uniform(0, 1) == 1) {
+            text += "." + fraction;
+        }
+        if (exponent != 0) {
+            text += "E" + std::to_string(exponent);
+        }
+        const auto significant = integer.find_first_not_of('0');
+        const int integerDigits =
+            significant == std::string::npos ? 0 : static_cast<int>(integer.size() - significant);
+        const std::string kept =
+            fraction.substr(0, static_cast<std::size_t>(64 - std::max(integerDigits, 1)));
+        mpq_class expected(mpz_class("0" + integer + kept, 10),
+                           Pow10(static_cast<int>(kept.size())));
+        expected *= exponent >= 0 ? mpq_class(Pow10(exponent)) : mpq_class(1, Pow10(-exponent));
+        expected.canonicalize();
+        if (negative) {
+            expected = -expected;
+        }
+        const std::u16string text16(text.begin(), text.end());
+        if (integerDigits <= 64 && Holdable(expected)) {
+            ASSERT_EQ(ToRational(StrToBcd(text16)), expected) << text;
+        } else {
+            ASSERT_THROW(StrToBcd(text16), EBcdException) << text;
         }
     }
 }

@@ -217,11 +217,10 @@ TEST(Expression, WithoutKeyListIsZeroAndEmptyListIsSyntaxError) {
     EXPECT_EQ(expression.ErrorIndex(), 1);
 }
 
-TEST(Expression, KeepsCallersListAndCanRunAgain) {
+TEST(Expression, CanRunAgainAndTakeAnotherList) {
     const TExpressionKeyList keys = ConvertText(u"-(2+3)");
     TExpression expression;
     expression.SetKeyList(keys);
-    EXPECT_EQ(expression.KeyList(), keys);
     EXPECT_EQ(expression.NormalizedKeyList().size(), keys.size() + 5);
     EXPECT_EQ(expression.Calc(), -5);
     EXPECT_EQ(expression.Calc(), -5);

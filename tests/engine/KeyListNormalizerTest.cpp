@@ -19,10 +19,9 @@ struct TNormalizeCase {
 class NormalizeKeyListTest : public ::testing::TestWithParam<TNormalizeCase> {};
 
 TEST_P(NormalizeKeyListTest, RewritesSignsAndImplicitProducts) {
-    TExpressionKeyList keys = Keys(GetParam().Input);
-    keys.push_back(ekEnd);
-    NormalizeKeyList(keys);
-    EXPECT_EQ(keys, Keys(GetParam().Expected)) << GetParam().Input;
+    TExpressionKeyList normalized = Keys("9 9"); // storage from an earlier list, replaced
+    NormalizeKeyList(Keys(GetParam().Input), normalized);
+    EXPECT_EQ(normalized, Keys(GetParam().Expected)) << GetParam().Input;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -60,11 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         TNormalizeCase{"3 * -", "3 * <-> END"}, TNormalizeCase{"-", "<-> END"}));
 
 TEST(NormalizeKeyList, GrowsByFourKeysPerExpandedMinus) {
-    TExpressionKeyList keys = Keys("- ( - ( - ( - pi ) ) )");
-    keys.push_back(ekEnd);
-    const std::size_t before = keys.size();
-    NormalizeKeyList(keys);
-    EXPECT_EQ(keys.size(), before + 4 * 4);
+    const TExpressionKeyList keys = Keys("- ( - ( - ( - pi ) ) )");
+    TExpressionKeyList normalized;
+    NormalizeKeyList(keys, normalized);
+    EXPECT_EQ(normalized.size(), keys.size() + 1 + 4 * 4);
 }
 
 } // namespace
