@@ -8,10 +8,23 @@
 
 #include <any>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 namespace kalvio {
+namespace {
+
+// What a history entry keeps of its evaluation (the text evaluated, the registers and variables it
+// read) to evaluate it again in another angle unit. The variables are shared with the other
+// entries made while they did not change.
+struct THistoryEvaluation {
+    std::u16string Text;
+    TCalculatorRegisters Registers;
+    std::shared_ptr<const TVariableDictionary::TNamedValues> Variables;
+};
+
+} // namespace
 
 TCalculationFlow::TCalculationFlow(const TParts& Parts)
     : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
@@ -187,7 +200,7 @@ TExpressionHistory TCalculationFlow::MakeHistoryEntry(const TCalculatorRegisters
     entry.ExpressionText = FEditor.Text();
     // The text evaluated (an assignment's right side) with what it read, to evaluate it again in
     // another angle unit.
-    entry.Evaluation = Snapshot(entry.ExpressionText, Loaded);
+    entry.Evaluation = THistoryEvaluation{entry.ExpressionText, Loaded, FVariables.SharedValues()};
     entry.Ans = state.Ans.Value;
     entry.BcdAns = state.Ans.BcdValue;
     entry.PreAns = Loaded.PreAns.Value;
@@ -206,9 +219,10 @@ TExpressionHistory TCalculationFlow::MakeHistoryEntry(const TCalculatorRegisters
 }
 
 TRealTimeSnapshot TCalculationFlow::Snapshot(std::u16string Text,
-                                             const TCalculatorRegisters& Registers) const {
+                                             const TCalculatorRegisters& Registers,
+                                             const TVariableDictionary& Variables) const {
     return MakeRealTimeSnapshot(std::move(Text), Registers, FModes.AngleMode, FModes.IsBigDecimal,
-                                FVariables);
+                                Variables);
 }
 
 bool TCalculationFlow::ExecuteTypedCommand() {
@@ -270,12 +284,10 @@ void TCalculationFlow::ShowNewestEntry(TShowEntry How) {
 // and variable values it read the first time. An entry from the settings file has no such
 // record and shows its recorded value.
 void TCalculationFlow::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain) {
-    const auto* evaluation = std::any_cast<TRealTimeSnapshot>(&Entry.Evaluation);
+    const auto* evaluation = std::any_cast<THistoryEvaluation>(&Entry.Evaluation);
     if (IsEvaluatedAgain && evaluation != nullptr) {
-        TRealTimeSnapshot again = *evaluation;
-        again.AngleMode = FModes.AngleMode;
-        again.IsBigDecimal = FModes.IsBigDecimal;
-        ShowEvaluation(again);
+        ShowEvaluation(Snapshot(evaluation->Text, evaluation->Registers,
+                                TVariableDictionary::FromValues(*evaluation->Variables)));
     } else {
         FPresenter.ShowValue(TDualValue::FromStored(Entry.Value, Entry.BcdValue));
         MarkCalculated();
@@ -300,7 +312,7 @@ void TCalculationFlow::ShowRestoredResult() {
         return;
     }
     // A failed text stays as the user left it, to be mended.
-    if (ShowEvaluation(Snapshot(EvaluatedText(ToHalfWidthUpper(text)), FRegisters))) {
+    if (ShowEvaluation(Snapshot(EvaluatedText(ToHalfWidthUpper(text)), FRegisters, FVariables))) {
         FEditor.PlaceCaret(true, FEditor.Length());
     }
 }

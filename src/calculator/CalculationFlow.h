@@ -80,7 +80,9 @@ private:
     // The result is on show either way; false after a failure.
     template <typename TEvaluate> bool ShowOutcome(TEvaluate&& Evaluate);
     bool RefuseWithSyntaxError();
-    TRealTimeSnapshot Snapshot(std::u16string Text, const TCalculatorRegisters& Registers) const;
+    // The text with the registers and variables it reads, in the modes now in force.
+    TRealTimeSnapshot Snapshot(std::u16string Text, const TCalculatorRegisters& Registers,
+                               const TVariableDictionary& Variables) const;
 
     TFieldEditor& FEditor;
     TResultPresenter& FPresenter;
