@@ -8,16 +8,29 @@
 
 #include <any>
 #include <exception>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 namespace kalvio {
+namespace {
+
+// What a history entry keeps of its evaluation (the text evaluated, the registers and variables it
+// read) to evaluate it again in another angle unit. The variables are shared with the other
+// entries made while they did not change.
+struct THistoryEvaluation {
+    std::u16string Text;
+    TCalculatorRegisters Registers;
+    std::shared_ptr<const TVariableDictionary::TNamedValues> Variables;
+};
+
+} // namespace
 
 TCalculationFlow::TCalculationFlow(const TParts& Parts)
     : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
       FModes(Parts.Modes), FRegisters(Parts.Registers), FVariables(Parts.Variables),
       FCalcMode(Parts.CalcMode), FMemory(Parts.Memory), FCommands(Parts.Commands),
-      FRealTime(Parts.RealTime), FEvents(Parts.Events) {}
+      FRealTime(Parts.RealTime), FEvents(Parts.Events), FConverter(Parts.Variables) {}
 
 bool TCalculationFlow::Calculate(bool AddHistory) {
     const TFieldEditor::TQuiet quiet(FEditor);
@@ -31,14 +44,17 @@ bool TCalculationFlow::Calculate(bool AddHistory) {
             return result;
         }
     }
-    std::u16string text = ToHalfWidthUpper(FEditor.Text());
+    // The operator look-alikes that ToExpressionChars maps on top of ToHalfWidthUpper are
+    // neither "@" nor "=", so the form serves the tests for commands and assignments too.
+    ToExpressionChars(FEditor.Text(), FExpressionChars);
+    const std::u16string_view text = FExpressionChars;
     if (!text.empty() && text.front() == u'@') {
         return ExecuteTypedCommand();
     }
-    if (text.find(u'=') != std::u16string::npos) {
+    if (text.find(u'=') != std::u16string_view::npos) {
         return AssignVariable(AddHistory, true, {}) != aoRefused || RefuseWithSyntaxError();
     }
-    return EvaluateText(std::move(text), AddHistory) && result;
+    return EvaluateText(text, AddHistory) && result;
 }
 
 bool TCalculationFlow::StepVarCalcMode(bool AddHistory, bool& Handled) {
@@ -90,7 +106,7 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     {
         const TFieldEditor::TQuiet quiet(FEditor);
         FRealTime.CancelPending();
-        isCalculated = EvaluateText(ToHalfWidthUpper(FEditor.Text()), AddHistory);
+        isCalculated = EvaluateText(ToExpressionChars(FEditor.Text()), AddHistory);
     }
     if (isCalculated) {
         if (name == u"M") {
@@ -133,15 +149,14 @@ template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Eva
     return isEvaluated;
 }
 
-bool TCalculationFlow::EvaluateText(std::u16string Text, bool AddHistory) {
-    TExpressionTextConvert converter(FVariables);
-    if (!converter.ConvertHalfWidthUpper(std::move(Text))) {
+bool TCalculationFlow::EvaluateText(std::u16string_view Text, bool AddHistory) {
+    if (!FConverter.ConvertExpressionChars(Text)) {
         return RefuseWithSyntaxError();
     }
     return ShowOutcome([&] {
-        const TEvaluation evaluation = Evaluate(converter.KeyList(), FRegisters, FModes.AngleMode,
+        const TEvaluation evaluation = Evaluate(FConverter.KeyList(), FRegisters, FModes.AngleMode,
                                                 FModes.IsBigDecimal, FVariables);
-        FinishEvaluation(converter.KeyList(), evaluation, AddHistory);
+        FinishEvaluation(FConverter.KeyList(), evaluation, AddHistory);
     });
 }
 
@@ -185,7 +200,7 @@ TExpressionHistory TCalculationFlow::MakeHistoryEntry(const TCalculatorRegisters
     entry.ExpressionText = FEditor.Text();
     // The text evaluated (an assignment's right side) with what it read, to evaluate it again in
     // another angle unit.
-    entry.Evaluation = Snapshot(entry.ExpressionText, Loaded);
+    entry.Evaluation = THistoryEvaluation{entry.ExpressionText, Loaded, FVariables.SharedValues()};
     entry.Ans = state.Ans.Value;
     entry.BcdAns = state.Ans.BcdValue;
     entry.PreAns = Loaded.PreAns.Value;
@@ -204,9 +219,10 @@ TExpressionHistory TCalculationFlow::MakeHistoryEntry(const TCalculatorRegisters
 }
 
 TRealTimeSnapshot TCalculationFlow::Snapshot(std::u16string Text,
-                                             const TCalculatorRegisters& Registers) const {
+                                             const TCalculatorRegisters& Registers,
+                                             const TVariableDictionary& Variables) const {
     return MakeRealTimeSnapshot(std::move(Text), Registers, FModes.AngleMode, FModes.IsBigDecimal,
-                                FVariables);
+                                Variables);
 }
 
 bool TCalculationFlow::ExecuteTypedCommand() {
@@ -268,12 +284,10 @@ void TCalculationFlow::ShowNewestEntry(TShowEntry How) {
 // and variable values it read the first time. An entry from the settings file has no such
 // record and shows its recorded value.
 void TCalculationFlow::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain) {
-    const auto* evaluation = std::any_cast<TRealTimeSnapshot>(&Entry.Evaluation);
+    const auto* evaluation = std::any_cast<THistoryEvaluation>(&Entry.Evaluation);
     if (IsEvaluatedAgain && evaluation != nullptr) {
-        TRealTimeSnapshot again = *evaluation;
-        again.AngleMode = FModes.AngleMode;
-        again.IsBigDecimal = FModes.IsBigDecimal;
-        ShowEvaluation(again);
+        ShowEvaluation(Snapshot(evaluation->Text, evaluation->Registers,
+                                TVariableDictionary::FromValues(*evaluation->Variables)));
     } else {
         FPresenter.ShowValue(TDualValue::FromStored(Entry.Value, Entry.BcdValue));
         MarkCalculated();
@@ -298,7 +312,7 @@ void TCalculationFlow::ShowRestoredResult() {
         return;
     }
     // A failed text stays as the user left it, to be mended.
-    if (ShowEvaluation(Snapshot(EvaluatedText(ToHalfWidthUpper(text)), FRegisters))) {
+    if (ShowEvaluation(Snapshot(EvaluatedText(ToHalfWidthUpper(text)), FRegisters, FVariables))) {
         FEditor.PlaceCaret(true, FEditor.Length());
     }
 }

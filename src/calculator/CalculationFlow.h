@@ -14,10 +14,12 @@
 #include "calculator/RealTimeCalculation.h"
 #include "calculator/ResultPresenter.h"
 #include "calculator/TypedCommandApplier.h"
+#include "engine/ExpressionTextConvert.h"
 #include "engine/VariableDictionary.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kalvio {
 
@@ -67,8 +69,8 @@ public:
 
 private:
     bool IsRefusedVariableName(const std::u16string& Name) const;
-    // Text is in ToHalfWidthUpper's form.
-    bool EvaluateText(std::u16string Text, bool AddHistory);
+    // Text is in ToExpressionChars's form.
+    bool EvaluateText(std::u16string_view Text, bool AddHistory);
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TEvaluation& Evaluation,
                           bool AddHistory);
     TExpressionHistory MakeHistoryEntry(const TCalculatorRegisters& Loaded,
@@ -78,7 +80,9 @@ private:
     // The result is on show either way; false after a failure.
     template <typename TEvaluate> bool ShowOutcome(TEvaluate&& Evaluate);
     bool RefuseWithSyntaxError();
-    TRealTimeSnapshot Snapshot(std::u16string Text, const TCalculatorRegisters& Registers) const;
+    // The text with the registers and variables it reads, in the modes now in force.
+    TRealTimeSnapshot Snapshot(std::u16string Text, const TCalculatorRegisters& Registers,
+                               const TVariableDictionary& Variables) const;
 
     TFieldEditor& FEditor;
     TResultPresenter& FPresenter;
@@ -91,6 +95,10 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
+    // Reused from one Enter to the next: the field's text as expressions are read, and the
+    // converter with its key list.
+    std::u16string FExpressionChars;
+    TExpressionTextConvert FConverter;
     bool FIsCalc = false;
 };
 

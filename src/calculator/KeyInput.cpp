@@ -18,9 +18,8 @@ bool OpensParenthesis(TExpressionKey key) {
 // Read as the text conversion reads it, so that the full-width and other forms an input method
 // types continue from ANS as their ASCII twins do.
 bool IsOperatorCharacter(char16_t ch) {
-    const std::u16string read = ToExpressionChars(std::u16string(1, ch));
-    return read.size() == 1 &&
-           std::u16string_view(u"*+-/^").find(read.front()) != std::u16string_view::npos;
+    const char16_t read = ToExpressionChar(ch);
+    return read != 0 && std::u16string_view(u"*+-/^").find(read) != std::u16string_view::npos;
 }
 
 } // namespace

@@ -16,13 +16,13 @@ TInputDriver::TInputDriver(const TCliOptions& options, TCalculatorSession& sessi
     : FOptions(options), FSession(session), FRunOnly(session.Calculator, options) {}
 
 std::u16string TInputDriver::Enter(std::string_view input, bool isTooLong) {
-    std::u16string text;
+    FText.clear();
     if (!isTooLong) {
-        text = Utf8ToUtf16(input);
-        isTooLong = text.size() > static_cast<std::size_t>(TExpressionField::MaxLength);
+        AppendUtf16(FText, input);
+        isTooLong = FText.size() > static_cast<std::size_t>(TExpressionField::MaxLength);
     }
     const TOptionSettings before = TOptionSettings::Of(FSession.Calculator);
-    std::u16string answer = isTooLong ? std::u16string(SyntaxErrorWord) : FSession.Enter(text);
+    std::u16string answer = isTooLong ? std::u16string(SyntaxErrorWord) : FSession.Enter(FText);
     FRunOnly.NoteInput(before, TOptionSettings::Of(FSession.Calculator));
     const bool isFailed = isTooLong || FSession.Display.Viewer().IsError();
     // A CALC question or expression in the field is the calculator's, never failed text.

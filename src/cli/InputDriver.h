@@ -28,6 +28,8 @@ private:
     const TCliOptions& FOptions;
     TCalculatorSession& FSession;
     TRunOnlySettings FRunOnly;
+    // The input as UTF-16, reused from one input to the next.
+    std::u16string FText;
 };
 
 } // namespace kalvio

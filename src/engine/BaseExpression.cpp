@@ -15,20 +15,24 @@ bool IsDigitKey(TExpressionKey key) {
     return key >= ek0 && key <= ek9;
 }
 
-// The keys' texts, written in place: digits, the commonest keys of a number, without the key
-// text table.
-void AppendKeyTexts(std::u16string& text, std::span<const TExpressionKey> keys) {
-    std::size_t out = text.size();
-    text.resize(out + keys.size());
+// A number's text from its keys (all of whose texts are ASCII); a text starting with "E" or
+// "-E" gets a 1.
+template <typename TChar>
+void WriteNumberText(std::basic_string<TChar>& text, std::span<const TExpressionKey> keys) {
+    text.clear();
     for (const TExpressionKey key : keys) {
-        if (IsDigitKey(key)) {
-            text[out++] = static_cast<char16_t>(u'0' + (key - ek0));
+        if (IsDigitKey(key)) { // the commonest, without the key text table
+            text.push_back(static_cast<TChar>('0' + (key - ek0)));
             continue;
         }
-        const std::u16string_view keyText = KeyTextView(key);
-        text.resize(text.size() + keyText.size() - 1);
-        text.replace(out, keyText.size(), keyText);
-        out += keyText.size();
+        for (const char16_t ch : KeyTextView(key)) {
+            text.push_back(static_cast<TChar>(ch));
+        }
+    }
+    if (!text.empty() && text[0] == 'E') {
+        text.insert(text.begin(), TChar{'1'});
+    } else if (text.size() >= 2 && text[0] == '-' && text[1] == 'E') {
+        text.insert(text.begin() + 1, TChar{'1'});
     }
 }
 
@@ -110,31 +114,32 @@ void TBaseExpression::NextCommonToken() {
     Step();
 }
 
-std::u16string_view TBaseExpression::CollectNumberText() {
-    std::u16string& text = FNumberText;
-    text.clear();
+std::span<const TExpressionKey> TBaseExpression::CollectNumberKeys() {
     // C and the number keys after it; the list ends in ekEnd, which is none.
+    const std::size_t start = FormulaIndex - 1;
     std::size_t end = FormulaIndex;
     while (IsNumberKey(FormulaKeys[end])) {
         ++end;
     }
-    AppendKeyTexts(text, std::span(FormulaKeys).subspan(FormulaIndex - 1, end - FormulaIndex + 1));
     C = FormulaKeys[end];
     FormulaIndex = end + 1;
-
+    // An exponent's sign and what follows it.
     if (FormulaIndex >= 2 && FormulaKeys[FormulaIndex - 2] == ekE && IsSignKey(C)) {
         do {
-            AppendKeyTexts(text, std::span(&C, 1));
             Step();
         } while (!AtEnd() && (IsDigitKey(C) || IsSignKey(C)));
     }
+    return std::span(FormulaKeys).subspan(start, FormulaIndex - 1 - start);
+}
 
-    if (text.starts_with(u'E')) {
-        text.insert(text.begin(), u'1');
-    } else if (text.starts_with(u"-E")) {
-        text.insert(text.begin() + 1, u'1');
-    }
-    return text;
+std::u16string_view TBaseExpression::CollectNumberText() {
+    WriteNumberText(FNumberText, CollectNumberKeys());
+    return FNumberText;
+}
+
+std::string_view TBaseExpression::CollectNumberChars() {
+    WriteNumberText(FNumberChars, CollectNumberKeys());
+    return FNumberChars;
 }
 
 void TBaseExpression::RaiseError(TExpressionErrorNumber AErrorNumber) {

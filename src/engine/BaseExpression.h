@@ -101,6 +101,8 @@ protected:
     // An exponent sign is taken with its digits; a text starting with "E" or "-E" gets a 1
     // (E5 is 1E5). The view stays valid until the next call.
     std::u16string_view CollectNumberText();
+    // The same text in ASCII, for engines that read it with the standard library.
+    std::string_view CollectNumberChars();
 
     // Ends the scan and throws EExpressionError at the key that produced the current token.
     [[noreturn]] void RaiseError(TExpressionErrorNumber AErrorNumber);
@@ -130,8 +132,12 @@ protected:
 
 private:
     TExpressionKeyList FormulaKeys;
+    // The keys of the number starting at C, leaving C after it.
+    std::span<const TExpressionKey> CollectNumberKeys();
+
     // Reused by every number of every evaluation, so that reading a number allocates nothing.
     std::u16string FNumberText;
+    std::string FNumberChars;
     std::size_t FormulaIndex = 0;
     TExpressionErrorNumber FErrorNumber = enNotError;
     std::int32_t FErrorIndex = 0;

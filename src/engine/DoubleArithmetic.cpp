@@ -10,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace kalvio {
 
@@ -18,8 +17,8 @@ namespace {
 
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
-bool IsDigit(char16_t ch) {
-    return ch >= u'0' && ch <= u'9';
+bool IsDigit(char ch) {
+    return ch >= '0' && ch <= '9';
 }
 
 constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -96,12 +95,12 @@ std::optional<double> ExactDecimalQuotient(std::uint64_t digits, int places) {
     return static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(places)];
 }
 
-std::optional<double> ParseDecimalLiteral(std::u16string_view text) {
+std::optional<double> ParseDecimalLiteral(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
     const std::size_t start = i;
@@ -111,14 +110,14 @@ std::optional<double> ParseDecimalLiteral(std::u16string_view text) {
     bool seenSignificant = false;
     bool inFraction = false;
     std::uint64_t mantissa = 0; // exact while mantissaDigits - leadingZeros <= 19
-    for (; i < n && (IsDigit(text[i]) || (text[i] == u'.' && !inFraction)); ++i) {
-        if (text[i] == u'.') {
+    for (; i < n && (IsDigit(text[i]) || (text[i] == '.' && !inFraction)); ++i) {
+        if (text[i] == '.') {
             inFraction = true;
             continue;
         }
-        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - u'0');
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
         ++mantissaDigits;
-        if (!seenSignificant && text[i] == u'0') {
+        if (!seenSignificant && text[i] == '0') {
             ++leadingZeros;
         } else {
             seenSignificant = true;
@@ -131,17 +130,17 @@ std::optional<double> ParseDecimalLiteral(std::u16string_view text) {
         return std::nullopt;
     }
     long long exponent = 0;
-    if (i < n && text[i] == u'E') {
+    if (i < n && text[i] == 'E') {
         ++i;
         bool negativeExponent = false;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
             ++i;
         }
         const std::size_t exponentStart = i;
         for (; i < n && IsDigit(text[i]); ++i) {
             if (exponent < 1'000'000'000) {
-                exponent = exponent * 10 + (text[i] - u'0');
+                exponent = exponent * 10 + (text[i] - '0');
             }
         }
         if (i == exponentStart) {
@@ -162,15 +161,14 @@ std::optional<double> ParseDecimalLiteral(std::u16string_view text) {
         }
     }
 
-    std::string ascii(text.begin() + static_cast<std::ptrdiff_t>(start), text.end());
     double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + n, value);
     if (error == std::errc::result_out_of_range) {
         // Beyond the double range: the decimal magnitude decides between overflow and underflow.
         const long long magnitude =
             exponent + static_cast<long long>(integerDigits) - static_cast<long long>(leadingZeros);
         value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    } else if (error != std::errc() || end != ascii.data() + ascii.size()) {
+    } else if (error != std::errc() || end != text.data() + n) {
         return std::nullopt;
     }
     return negative ? -value : value;

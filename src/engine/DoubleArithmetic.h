@@ -23,7 +23,7 @@ inline constexpr double RealResidue = 1E-12;
 // A decimal literal: optional sign, digits with an optional "." and fraction (at least one
 // digit), optional "E" with optional sign and at least one digit; rounded to the nearest double,
 // an infinity beyond the range. Nothing for any other text. Locale-independent.
-std::optional<double> ParseDecimalLiteral(std::u16string_view text);
+std::optional<double> ParseDecimalLiteral(std::string_view text);
 
 // x^n by repeated squaring, multiplying in the partial powers from the lowest bit.
 inline double IntPower(double base, std::int64_t exponent) {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -137,22 +138,22 @@ void RequireFinite(double value) {
     }
 }
 
-// The digits and exponent of a scientific text "d.ddde±x" (the point optional).
+// The digits and exponent of a scientific text "d.ddde±x" (the point optional), as to_chars
+// writes it: the digits are copied in one piece and the exponent read as it goes.
 TDecimalDigits ScientificTextDigits(std::string_view text) {
-    const auto e = text.find('e');
-    int exponent = 0;
-    const char* exponentText = text.data() + e + 1;
-    const bool isNegative = *exponentText == '-';
-    exponentText += *exponentText == '+' || isNegative ? 1 : 0;
-    std::from_chars(exponentText, text.data() + text.size(), exponent);
-    exponent = isNegative ? -exponent : exponent;
+    const std::size_t e = text.find('e');
     TDecimalDigits result;
-    result.Exponent = exponent;
     result.Digits[0] = text[0];
-    result.Count = 1;
-    for (std::size_t i = 2; i < e; ++i) {
-        result.Digits[static_cast<std::size_t>(result.Count++)] = text[i];
+    const std::size_t fractionDigits =
+        std::min<std::size_t>(e > 2 ? e - 2 : 0, TDecimalDigits::Capacity - 1);
+    std::memcpy(result.Digits.data() + 1, text.data() + 2, fractionDigits);
+    result.Count = static_cast<int>(fractionDigits) + 1;
+    const bool isNegative = text[e + 1] == '-';
+    int exponent = 0;
+    for (std::size_t i = e + 2; i < text.size(); ++i) {
+        exponent = exponent * 10 + (text[i] - '0');
     }
+    result.Exponent = isNegative ? -exponent : exponent;
     StripTrailingZeros(result);
     return result;
 }

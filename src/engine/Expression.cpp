@@ -61,7 +61,7 @@ bool IsDmsDigitKey(TExpressionKey key) {
 
 template class TExpressionGrammar<TExpression, double>;
 
-double TExpression::TextToNumber(std::u16string_view text) {
+double TExpression::TextToNumber(std::string_view text) {
     const std::optional<double> value = ParseDecimalLiteral(text);
     if (!value) {
         RaiseError(enSyntaxError);
@@ -70,14 +70,14 @@ double TExpression::TextToNumber(std::u16string_view text) {
 }
 
 void TExpression::ReadNumber() {
-    const std::u16string_view text = CollectNumberText();
+    const std::string_view text = CollectNumberChars();
     Value = C == ekDms && !AtEnd() ? ReadDms(text) : TextToNumber(text);
 }
 
 void TExpression::NextToken() {
     if (!AtEnd()) {
         if (C == ekDms) {
-            Value = ReadDms(u"");
+            Value = ReadDms("");
             Token = ekNumber;
             return;
         }
@@ -93,12 +93,12 @@ void TExpression::NextToken() {
 
 // Degrees, minutes and seconds separated by ekDms; First is the degree text already read. A
 // part left out counts as 0 and a fourth part is read and ignored.
-double TExpression::ReadDms(std::u16string_view First) {
-    std::array<std::u16string, 3> parts{u"0", u"0", u"0"};
-    std::u16string text(First);
+double TExpression::ReadDms(std::string_view First) {
+    std::array<std::string, 3> parts{"0", "0", "0"};
+    std::string text(First);
     const auto continuesDms = [this] { return !AtEnd() && (C == ekDms || IsDmsDigitKey(C)); };
-    for (std::u16string& part : parts) {
-        part = text.empty() ? u"0" : text;
+    for (std::string& part : parts) {
+        part = text.empty() ? "0" : text;
         if (!continuesDms()) {
             break;
         }
@@ -108,7 +108,9 @@ double TExpression::ReadDms(std::u16string_view First) {
         }
         text.clear();
         while (C != ekDms) {
-            text += KeyTextView(C);
+            for (const char16_t ch : KeyTextView(C)) { // digits and "."
+                text.push_back(static_cast<char>(ch));
+            }
             Step();
             if (AtEnd() || !IsDmsDigitKey(C)) {
                 break;

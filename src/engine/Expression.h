@@ -69,10 +69,10 @@ private:
         const double larger = std::fmax(std::fabs(a), std::fabs(b));
         return std::fabs(sum) <= RealResidue && std::fabs(sum) <= RealResidue * larger ? 0 : sum;
     }
-    double ReadDms(std::u16string_view First);
+    double ReadDms(std::string_view First);
     double ReadHexOrBinNumber(bool isHex);
     double FunctionValue(TExpressionKey function);
-    double TextToNumber(std::u16string_view text);
+    double TextToNumber(std::string_view text);
     double Factorial(double x);
 
     TAngleType FAngleMode = atDeg;

@@ -51,6 +51,8 @@ concept CExpressionEngine = requires(TEngine& engine, const TNumber& a, const TN
 //   EvalPostfix         EvalTightProduct { postfix | root EvalTightProduct }
 //   EvalTightProduct    Factor { ekMultiPriority2 Factor }
 //   Factor              number | "(" EvalSum ")" | π | the engine's ExtraFactor
+// Every level and primary returns a value that has passed Checked; a level that applies no
+// operator hands on what the level below gave it without checking it again.
 // A function takes one EvalImplicitProduct as its argument, so sin 30+1 is sin(30)+1 and
 // sin(30)^2 is sin(900).
 template <typename TEngine, typename TNumber> class TExpressionGrammar : public TBaseExpression {

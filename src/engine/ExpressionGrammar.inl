@@ -25,6 +25,9 @@ template <typename TEngine, typename TNumber> TNumber TExpressionGrammar<TEngine
 template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::EvalSum() {
     TNumber value = EvalProduct();
+    if (Token != ekOperator1) {
+        return value; // checked by the level below; nothing more to check here
+    }
     while (Token == ekOperator1) {
         const TExpressionKey op = Oprt;
         NextToken();
@@ -37,6 +40,9 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalSum() {
 template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::EvalProduct() {
     TNumber value = EvalImplicitProduct();
+    if (Token != ekOperator2) {
+        return value;
+    }
     while (Token == ekOperator2) {
         const TExpressionKey op = Oprt;
         NextToken();
@@ -60,6 +66,7 @@ template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::EvalImplicitProduct() {
     EnterNestingLevel();
     TNumber value = EvalPower();
+    bool isProduct = false;
     for (;;) {
         if (Token == ekOperator3) {
             NextToken();
@@ -67,14 +74,21 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalImplicitProduct() {
             break;
         }
         value = Engine().Multiply(value, EvalPower());
+        isProduct = true;
     }
     LeaveNestingLevel();
+    if (!isProduct) {
+        return value;
+    }
     return Engine().Checked(value);
 }
 
 template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::EvalPower() {
     TNumber value = EvalPostfix();
+    if (Token != ekOperator4) {
+        return value;
+    }
     while (Token == ekOperator4) {
         NextToken();
         const TNumber exponent = EvalPostfix();
@@ -86,6 +100,9 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalPower() {
 template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::EvalPostfix() {
     TNumber value = EvalTightProduct();
+    if (Token != ekOperator5) {
+        return value;
+    }
     while (Token == ekOperator5) {
         const TExpressionKey op = Oprt;
         NextToken();
@@ -102,6 +119,9 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalPostfix() {
 template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::EvalTightProduct() {
     TNumber value = Factor();
+    if (Token != ekOperator6) {
+        return value;
+    }
     while (Token == ekOperator6) {
         NextToken();
         const TNumber right = Factor();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <utility>
 
 namespace kalvio {
@@ -59,12 +60,41 @@ static_assert(std::is_sorted(KeywordTable.begin(), KeywordTable.end(),
 
 constexpr std::size_t LongestKeyword = 8;
 
+constexpr std::size_t LetterCount = 26;
+
+// Where the keywords of each first letter A-Z begin in the sorted table; the last entry is where
+// the keywords that do not begin with A-Z begin.
+constexpr std::array<std::size_t, LetterCount + 1> KeywordStarts = [] {
+    std::array<std::size_t, LetterCount + 1> starts{};
+    for (std::size_t letter = 0; letter <= LetterCount; ++letter) {
+        const auto first = static_cast<char16_t>(u'A' + letter);
+        starts[letter] = static_cast<std::size_t>(
+            std::find_if(KeywordTable.begin(), KeywordTable.end(),
+                         [first](const TKeywordEntry& entry) { return entry.first[0] >= first; }) -
+            KeywordTable.begin());
+    }
+    return starts;
+}();
+
+// The keywords that begin with the character `first`: a handful at most.
+std::span<const TKeywordEntry> KeywordsStartingWith(char16_t first) {
+    if (first < u'A') {
+        return {};
+    }
+    const std::span<const TKeywordEntry> table(KeywordTable);
+    if (first > u'Z') {
+        return table.subspan(KeywordStarts[LetterCount]);
+    }
+    const auto letter = static_cast<std::size_t>(first - u'A');
+    return table.subspan(KeywordStarts[letter], KeywordStarts[letter + 1] - KeywordStarts[letter]);
+}
+
 static_assert(std::all_of(KeywordTable.begin(), KeywordTable.end(), [](const TKeywordEntry& entry) {
     return entry.first.size() <= LongestKeyword;
 }));
 
 // The key of a character that stands for itself, or ekNil.
-TExpressionKey SingleCharacterKey(char16_t ch) {
+constexpr TExpressionKey CharacterKey(char16_t ch) {
     if (ch >= u'0' && ch <= u'9') {
         return static_cast<TExpressionKey>(ek0 + (ch - u'0'));
     }
@@ -100,6 +130,27 @@ TExpressionKey SingleCharacterKey(char16_t ch) {
     default:
         return ekNil;
     }
+}
+
+constexpr std::size_t AsciiCount = 0x80;
+
+constexpr std::array<TExpressionKey, AsciiCount> AsciiKeys = [] {
+    std::array<TExpressionKey, AsciiCount> keys{};
+    for (std::size_t ch = 0; ch < AsciiCount; ++ch) {
+        keys[ch] = CharacterKey(static_cast<char16_t>(ch));
+    }
+    return keys;
+}();
+
+// CharacterKey, looked up in a table for the ASCII characters of nearly every text.
+TExpressionKey SingleCharacterKey(char16_t ch) {
+    return ch < AsciiCount ? AsciiKeys[ch] : CharacterKey(ch);
+}
+
+// The index after a single-character key at `index`: one space after it belongs to it.
+std::size_t PastKeyCharacter(std::u16string_view text, std::size_t index) {
+    ++index;
+    return index < text.size() && text[index] == u' ' ? index + 1 : index;
 }
 
 // Characters that end a name; digits, ".", "%", "[", "]" and "=" do not.
@@ -143,14 +194,13 @@ TExpressionKey DigitKey(int digit) {
 } // namespace
 
 std::optional<TExpressionKey> FindKeyword(std::u16string_view name) {
-    if (name.size() > LongestKeyword) {
+    if (name.empty() || name.size() > LongestKeyword) {
         return std::nullopt;
     }
-    const auto* found = std::lower_bound(
-        KeywordTable.begin(), KeywordTable.end(), name,
-        [](const TKeywordEntry& entry, std::u16string_view value) { return entry.first < value; });
-    if (found != KeywordTable.end() && found->first == name) {
-        return found->second;
+    for (const TKeywordEntry& entry : KeywordsStartingWith(name.front())) {
+        if (entry.first == name) {
+            return entry.second;
+        }
     }
     return std::nullopt;
 }
@@ -161,10 +211,10 @@ bool IsVariableName(std::u16string_view name) {
     }
     // Scanned as ReadWord scans a name in an expression.
     TExpressionTextConvert reader;
-    reader.FExpressionText = ToExpressionChars(name);
+    ToExpressionChars(name, reader.FExpressionText);
     const std::u16string_view text(reader.FExpressionText);
-    std::size_t length = 0;
-    if (!IsLetter(reader.CodePointAt(0, length))) {
+    const std::size_t length = reader.LetterLength(0);
+    if (length == 0) {
         return false;
     }
     reader.ExpressionIndex = length;
@@ -180,15 +230,16 @@ bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
     if (expressionText.empty() || expressionText.size() > MaxTextLength) {
         return Refuse(expressionText);
     }
-    return ConvertMapped(ToExpressionChars(expressionText));
+    ToExpressionChars(expressionText, FExpressionText);
+    return ConvertMapped();
 }
 
-bool TExpressionTextConvert::ConvertHalfWidthUpper(std::u16string text) {
+bool TExpressionTextConvert::ConvertExpressionChars(std::u16string_view text) {
     if (text.empty() || text.size() > MaxTextLength) {
         return Refuse(text);
     }
-    // The operators are all that is left to map, in place.
-    return ConvertMapped(NormalizeOperatorChars(std::move(text)));
+    FExpressionText = text;
+    return ConvertMapped();
 }
 
 bool TExpressionTextConvert::Refuse(std::u16string_view text) {
@@ -198,10 +249,9 @@ bool TExpressionTextConvert::Refuse(std::u16string_view text) {
     return false;
 }
 
-bool TExpressionTextConvert::ConvertMapped(std::u16string text) {
+bool TExpressionTextConvert::ConvertMapped() {
     FKeyList.clear();
     FCalcModeVariableList.clear();
-    FExpressionText = std::move(text);
     if (ConvertKeys()) {
         FErrorIndex = 0;
         ExpressionIndex = 0;
@@ -216,14 +266,13 @@ bool TExpressionTextConvert::ConvertKeys() {
     FKeyList.reserve(FExpressionText.size());
     while (ExpressionIndex < FExpressionText.size()) {
         const char16_t ch = FExpressionText[ExpressionIndex];
-        std::size_t length = 0;
         if (ch == u' ') {
             ++ExpressionIndex;
-        } else if (const TExpressionKey key = SingleCharacterKey(ch); key != ekNil) {
-            AddKey(key);
+        } else if (SingleCharacterKey(ch) != ekNil) {
+            AddSingleCharacterKeys();
         } else if (IsExponentMark(ExpressionIndex)) {
             AddKey(ekE);
-        } else if (IsLetter(CodePointAt(ExpressionIndex, length))) {
+        } else if (LetterLength(ExpressionIndex) > 0) {
             if (!ReadWord()) {
                 // A lone E that names nothing is the exponent of a number.
                 if (ch != u'E') {
@@ -260,13 +309,22 @@ bool TExpressionTextConvert::IsExponentMark(std::size_t index) const {
     return next < text.size() && IsDigit(text[next]);
 }
 
-// A key for a single character; one space after it belongs to it.
 void TExpressionTextConvert::AddKey(TExpressionKey key) {
     FKeyList.push_back(key);
-    ++ExpressionIndex;
-    if (ExpressionIndex < FExpressionText.size() && FExpressionText[ExpressionIndex] == u' ') {
-        ++ExpressionIndex;
+    ExpressionIndex = PastKeyCharacter(FExpressionText, ExpressionIndex);
+}
+
+// The keys of the run of characters from ExpressionIndex on that stand for a key of their own,
+// most of a text, in one tight loop.
+void TExpressionTextConvert::AddSingleCharacterKeys() {
+    const std::u16string_view text(FExpressionText);
+    std::size_t index = ExpressionIndex;
+    TExpressionKey key = ekNil;
+    while (index < text.size() && (key = SingleCharacterKey(text[index])) != ekNil) {
+        FKeyList.push_back(key);
+        index = PastKeyCharacter(text, index);
     }
+    ExpressionIndex = index;
 }
 
 // Keywords are matched on their letters only (SIN30 is SIN and 30); any other name takes in
@@ -359,10 +417,22 @@ char32_t TExpressionTextConvert::CodePointAt(std::size_t index, std::size_t& len
     return ch;
 }
 
-void TExpressionTextConvert::SkipLetters() {
+// The units of the letter at index (a pair for a letter outside the BMP), or 0 for no letter.
+std::size_t TExpressionTextConvert::LetterLength(std::size_t index) const {
     std::size_t length = 0;
-    while (ExpressionIndex < FExpressionText.size() &&
-           IsLetter(CodePointAt(ExpressionIndex, length))) {
+    return IsLetter(CodePointAt(index, length)) ? length : 0;
+}
+
+void TExpressionTextConvert::SkipLetters() {
+    const std::u16string_view text(FExpressionText);
+    while (ExpressionIndex < text.size()) {
+        // Names are mostly ASCII letters, which need no code point.
+        const char16_t ch = text[ExpressionIndex];
+        const std::size_t length =
+            ch < AsciiCount ? (IsLetter(ch) ? 1 : 0) : LetterLength(ExpressionIndex);
+        if (length == 0) {
+            return;
+        }
         ExpressionIndex += length;
     }
 }

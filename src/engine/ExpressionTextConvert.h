@@ -26,8 +26,8 @@ bool IsVariableName(std::u16string_view name);
 // Turns a typed expression into a key list in one left-to-right scan over its normalised form.
 // It only tokenises: syntax, signs and implicit multiplication are the evaluator's business.
 // A named variable becomes ekVariable, "(", the digits of its number, ")".
-// One converter serves one conversion at a time; separate converters may run on separate threads
-// while sharing a dictionary that nobody changes meanwhile.
+// One converter serves one conversion at a time and keeps its buffers for the next; separate
+// converters may run on separate threads while sharing a dictionary that nobody changes meanwhile.
 class TExpressionTextConvert {
 public:
     static constexpr std::size_t MaxTextLength = 1024;
@@ -48,8 +48,8 @@ public:
     // False for an empty text, a text longer than MaxTextLength, or one that holds something
     // that cannot be read; ErrorIndex then gives the position in the normalised text.
     bool Convert(std::u16string_view expressionText);
-    // Convert for a text already in ToHalfWidthUpper's form, which is taken over.
-    bool ConvertHalfWidthUpper(std::u16string text);
+    // Convert for a text already in ToExpressionChars's form.
+    bool ConvertExpressionChars(std::u16string_view text);
 
     // The keys of the last conversion; after a failure, those produced before it.
     const TExpressionKeyList& KeyList() const { return FKeyList; }
@@ -67,15 +67,18 @@ private:
 
     // A text that is empty or too long: kept as it is, without keys; false.
     bool Refuse(std::u16string_view text);
-    // The conversion of a text in its normalised form.
-    bool ConvertMapped(std::u16string text);
+    // The conversion of ExpressionText, already in its normalised form.
+    bool ConvertMapped();
     bool ConvertKeys();
     bool IsExponentMark(std::size_t index) const;
+    // A key for a single character; one space after it belongs to it.
     void AddKey(TExpressionKey key);
+    void AddSingleCharacterKeys();
     bool ReadWord();
     void ReadHexDigits();
     void AddVariableKeys(std::int32_t number);
     char32_t CodePointAt(std::size_t index, std::size_t& length) const;
+    std::size_t LetterLength(std::size_t index) const;
     void SkipLetters();
     void SkipNameCharacters();
 

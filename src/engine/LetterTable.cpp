@@ -25,10 +25,7 @@ template <std::size_t N> bool InRanges(const TCodePointRange (&ranges)[N], char3
 
 } // namespace
 
-bool IsLetter(char32_t codePoint) {
-    if (codePoint < 0x80) {
-        return (codePoint >= U'A' && codePoint <= U'Z') || (codePoint >= U'a' && codePoint <= U'z');
-    }
+bool IsLetterBeyondAscii(char32_t codePoint) {
     return InRanges(LetterRanges, codePoint);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/MojiConvert.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kalvio {
 namespace {
@@ -32,9 +33,20 @@ const THalfWidthKana* FindHalfWidthKana(char16_t ch) {
     return (found != std::end(HalfWidthKanaTable) && found->Full == ch) ? found : nullptr;
 }
 
-char16_t ToUpperAscii(char16_t ch) {
+constexpr char16_t ToUpperAscii(char16_t ch) {
     return (ch >= u'a' && ch <= u'z') ? static_cast<char16_t>(ch - u'a' + u'A') : ch;
 }
+
+constexpr std::size_t AsciiCount = 0x80;
+
+// ToUpperAscii of every ASCII unit, for the one loop most texts need.
+constexpr std::array<char16_t, AsciiCount> AsciiUpper = [] {
+    std::array<char16_t, AsciiCount> upper{};
+    for (std::size_t ch = 0; ch < AsciiCount; ++ch) {
+        upper[ch] = ToUpperAscii(static_cast<char16_t>(ch));
+    }
+    return upper;
+}();
 
 // The ASCII operator a character stands for, or the character itself.
 char16_t OperatorChar(char16_t ch) {
@@ -53,29 +65,50 @@ char16_t OperatorChar(char16_t ch) {
     }
 }
 
-// The half-width upper-case form of every character, each unit of it passed through `map`.
-template <typename TMap> std::u16string ConvertChars(std::u16string_view text, TMap map) {
+// What the half-width upper-case mapping makes of one non-ASCII unit, each unit of it passed
+// through `map`: one unit, or two for a voiced kana (Second is then its sound mark, else 0).
+struct TMappedUnit {
+    char16_t First;
+    char16_t Second;
+};
+
+template <typename TMap> TMappedUnit MapNonAscii(char16_t ch, TMap map) {
+    if (ch >= FullWidthAsciiFirst && ch <= FullWidthAsciiLast) {
+        return {map(ToUpperAscii(static_cast<char16_t>(ch - FullWidthAsciiOffset))), 0};
+    }
+    if (ch == IdeographicSpace) {
+        return {u' ', 0};
+    }
+    if (const THalfWidthKana* kana = FindHalfWidthKana(ch)) {
+        return {map(kana->Half), kana->Mark != 0 ? map(kana->Mark) : char16_t{0}};
+    }
+    return {map(ch), 0};
+}
+
+// Writes the half-width upper-case form of every character into `out`, each unit of it passed
+// through `map`, which leaves ASCII alone. `out`'s storage is reused.
+template <typename TMap>
+void ConvertChars(std::u16string_view text, std::u16string& out, TMap map) {
     // Sized for the common case of one unit per unit; only a voiced kana grows the text.
-    std::u16string result(text.size(), u'\0');
-    std::size_t out = 0;
-    for (char16_t ch : text) {
+    out.resize(text.size());
+    // Most texts are ASCII through and through, which needs no more than upper-casing.
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && text[ascii] < AsciiCount; ++ascii) {
+        out[ascii] = AsciiUpper[text[ascii]];
+    }
+    std::size_t length = ascii;
+    for (char16_t ch : text.substr(ascii)) {
         if (ch < 0x80) {
-            result[out++] = map(ToUpperAscii(ch));
-        } else if (ch >= FullWidthAsciiFirst && ch <= FullWidthAsciiLast) {
-            result[out++] = map(ToUpperAscii(static_cast<char16_t>(ch - FullWidthAsciiOffset)));
-        } else if (ch == IdeographicSpace) {
-            result[out++] = u' ';
-        } else if (const THalfWidthKana* kana = FindHalfWidthKana(ch)) {
-            result[out++] = map(kana->Half);
-            if (kana->Mark != 0) {
-                result.resize(result.size() + 1);
-                result[out++] = map(kana->Mark);
-            }
-        } else {
-            result[out++] = map(ch);
+            out[length++] = ToUpperAscii(ch);
+            continue;
+        }
+        const TMappedUnit mapped = MapNonAscii(ch, map);
+        out[length++] = mapped.First;
+        if (mapped.Second != 0) {
+            out.resize(out.size() + 1);
+            out[length++] = mapped.Second;
         }
     }
-    return result;
 }
 
 } // namespace
@@ -88,11 +121,27 @@ std::u16string NormalizeOperatorChars(std::u16string text) {
 }
 
 std::u16string ToHalfWidthUpper(std::u16string_view text) {
-    return ConvertChars(text, [](char16_t ch) { return ch; });
+    std::u16string result;
+    ConvertChars(text, result, [](char16_t ch) { return ch; });
+    return result;
 }
 
 std::u16string ToExpressionChars(std::u16string_view text) {
-    return ConvertChars(text, OperatorChar);
+    std::u16string result;
+    ToExpressionChars(text, result);
+    return result;
+}
+
+void ToExpressionChars(std::u16string_view text, std::u16string& out) {
+    ConvertChars(text, out, OperatorChar);
+}
+
+char16_t ToExpressionChar(char16_t ch) {
+    if (ch < 0x80) {
+        return ToUpperAscii(ch);
+    }
+    const TMappedUnit mapped = MapNonAscii(ch, OperatorChar);
+    return mapped.Second == 0 ? mapped.First : char16_t{0};
 }
 
 } // namespace kalvio

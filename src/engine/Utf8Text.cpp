@@ -87,8 +87,17 @@ bool AppendUtf16(std::u16string& out, std::string_view text) {
     const std::size_t start = out.size();
     // Never longer than the UTF-8 text: a four-byte sequence gives two units.
     out.resize(start + text.size());
-    std::size_t length = start;
-    std::size_t index = 0;
+    // The ASCII start, usually the whole text, is widened in one piece; the rest byte by byte.
+    const auto ascii = static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(),
+                     [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }) -
+        text.begin());
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii),
+                   out.begin() + static_cast<std::ptrdiff_t>(start), [](char byte) {
+                       return static_cast<char16_t>(static_cast<unsigned char>(byte));
+                   });
+    std::size_t length = start + ascii;
+    std::size_t index = ascii;
     while (index < text.size()) {
         const auto byte = static_cast<unsigned char>(text[index]);
         if (byte < 0x80) {

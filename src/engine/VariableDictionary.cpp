@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace kalvio {
 namespace {
@@ -21,6 +22,7 @@ template <typename Map, typename Key> auto& FindOrThrow(Map& map, const Key& key
 } // namespace
 
 void TVariableDictionary::Clear() {
+    FSharedValues.reset();
     NumberDictionary.clear();
     ValueDictionary.clear();
     BcdValueDictionary.clear();
@@ -32,6 +34,7 @@ void TVariableDictionary::Clear() {
 void TVariableDictionary::AddOrSetValue(std::u16string_view AName, double Value,
                                         const TBcd& BcdValue, bool IsOverride,
                                         std::u16string_view Comment) {
+    FSharedValues.reset();
     std::u16string name = ToHalfWidthUpper(AName);
     TVariableStatus status{IsOverride, std::u16string(Comment)};
     if (auto found = NumberDictionary.find(name); found != NumberDictionary.end()) {
@@ -52,6 +55,7 @@ void TVariableDictionary::AddOrSetValue(std::u16string_view AName, double Value,
 }
 
 void TVariableDictionary::Remove(std::u16string_view AName) {
+    FSharedValues.reset();
     const std::u16string name = ToHalfWidthUpper(AName);
     auto found = NumberDictionary.find(name);
     if (found == NumberDictionary.end()) {
@@ -100,6 +104,7 @@ void TVariableDictionary::MoveName(int fromIndex, int toIndex) {
     if (fromIndex < 0 || fromIndex >= Count() || toIndex < 0 || toIndex >= Count()) {
         throw std::out_of_range("name index out of range");
     }
+    FSharedValues.reset();
     auto from = FNameList.begin() + fromIndex;
     auto to = FNameList.begin() + toIndex;
     if (fromIndex < toIndex) {
@@ -107,6 +112,28 @@ void TVariableDictionary::MoveName(int fromIndex, int toIndex) {
     } else {
         std::rotate(to, from, from + 1);
     }
+}
+
+std::shared_ptr<const TVariableDictionary::TNamedValues> TVariableDictionary::SharedValues() {
+    if (!FSharedValues) {
+        TNamedValues values;
+        values.reserve(FNameList.size());
+        for (const std::u16string& name : FNameList) {
+            const std::int32_t number = NumberDictionary.find(name)->second;
+            values.push_back({name, ValueDictionary.find(number)->second,
+                              BcdValueDictionary.find(number)->second});
+        }
+        FSharedValues = std::make_shared<const TNamedValues>(std::move(values));
+    }
+    return FSharedValues;
+}
+
+TVariableDictionary TVariableDictionary::FromValues(const TNamedValues& values) {
+    TVariableDictionary dictionary;
+    for (const TNamedValue& value : values) {
+        dictionary.AddOrSetValue(value.Name, value.Value, value.BcdValue);
+    }
+    return dictionary;
 }
 
 } // namespace kalvio

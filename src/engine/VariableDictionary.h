@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,6 +61,19 @@ public:
     // numbers are unaffected. Throws std::out_of_range for an index outside NameList.
     void MoveName(int fromIndex, int toIndex);
 
+    // A variable's name and values, as a record of the dictionary keeps them.
+    struct TNamedValue {
+        std::u16string Name;
+        double Value = 0;
+        TBcd BcdValue{};
+    };
+    using TNamedValues = std::vector<TNamedValue>;
+    // The names in NameList order with their values, made once and shared until the next change,
+    // so that records of many evaluations need not copy the dictionary each.
+    std::shared_ptr<const TNamedValues> SharedValues();
+    // A dictionary of these names and values, numbered in their order.
+    static TVariableDictionary FromValues(const TNamedValues& values);
+
 private:
     struct TNameHash {
         using is_transparent = void;
@@ -76,6 +90,7 @@ private:
     TNameMap<TVariableStatus> StatusDictionary;
     std::int32_t Number = 0; // the number the next new name receives
     std::vector<std::u16string> FNameList;
+    std::shared_ptr<const TNamedValues> FSharedValues; // null after a change
 };
 
 } // namespace kalvio

@@ -125,6 +125,21 @@ TEST_F(TypedCommandExecution, AnAngleCommandEvaluatesTheNewestEntryAgainAsFirstE
     EXPECT_EQ(Enter(u"@FIX2"), u"-5.67");
 }
 
+// Entries made while the variables stayed the same share their record of them; a change after an
+// entry must not reach it, even when the entry becomes the newest again.
+TEST_F(TypedCommandExecution, AnOlderEntryEvaluatedAgainReadsTheVariablesOfItsTime) {
+    Enter(u"R = 30");
+    Enter(u"S = 1");
+    EXPECT_EQ(Enter(u"sin R * S"), u"0.5");
+    Enter(u"R = 60");
+    Enter(u"S = 2");
+    Calc.DeleteHistoryEntries({3, 4});
+    EXPECT_EQ(Enter(u"@RAD"), u"-0.9880316241");
+    EXPECT_EQ(Enter(u"@DEG"), u"0.5");
+    const TVariableDictionary& variables = Calc.VariableDictionary();
+    EXPECT_EQ(variables.GetValueItems(variables.GetNumberItems(u"R")), 60);
+}
+
 TEST_F(TypedCommandExecution, RefusedCommandsChangeNothing) {
     Enter(u"1/3");
     Enter(u"@FIX4");

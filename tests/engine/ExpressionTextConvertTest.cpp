@@ -179,21 +179,21 @@ TEST(ExpressionTextConvert, LengthLimit) {
     EXPECT_EQ(converter.ErrorIndex(), 0);
 }
 
-// A text already made half-width converts as the text it came from: the same keys, the same
-// failure position, the same length limit.
-TEST(ExpressionTextConvert, HalfWidthTextConvertsAsItsSource) {
+// A text already in its expression form converts as the text it came from: the same keys, the
+// same failure position, the same length limit.
+TEST(ExpressionTextConvert, ExpressionFormConvertsAsItsSource) {
     for (const std::u16string_view source : {u"\uFF12\u00D7sin 30\u2212\u30FC1", u"X\u00F7\uFF12",
                                              u"1+#2", u"2E\u22125)", u"\u30AC+1", u""}) {
         TExpressionTextConvert fromSource(Dictionary());
         TExpressionTextConvert fromHalfWidth(Dictionary());
         const bool converted = fromSource.Convert(source);
-        EXPECT_EQ(fromHalfWidth.ConvertHalfWidthUpper(ToHalfWidthUpper(source)), converted);
+        EXPECT_EQ(fromHalfWidth.ConvertExpressionChars(ToExpressionChars(source)), converted);
         EXPECT_EQ(fromHalfWidth.KeyList(), fromSource.KeyList());
         EXPECT_EQ(fromHalfWidth.ErrorIndex(), fromSource.ErrorIndex());
         EXPECT_EQ(fromHalfWidth.ExpressionText(), fromSource.ExpressionText());
     }
     TExpressionTextConvert converter(Dictionary());
-    EXPECT_FALSE(converter.ConvertHalfWidthUpper(
+    EXPECT_FALSE(converter.ConvertExpressionChars(
         std::u16string(TExpressionTextConvert::MaxTextLength + 1, u'1')));
     EXPECT_TRUE(converter.KeyList().empty());
 }

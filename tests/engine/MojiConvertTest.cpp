@@ -77,5 +77,15 @@ TEST(ToExpressionChars, IsHalfWidthUpperThenOperators) {
     EXPECT_EQ(ToExpressionChars(u"\uFF13\u00D7\u30FC\uFF12"), u"3*-2");
 }
 
+// The single-unit reading, which decides whether a typed key continues from ANS, is the text's.
+TEST(ToExpressionChar, ReadsEveryUnitAsTheTextDoes) {
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const auto ch = static_cast<char16_t>(unit);
+        const std::u16string read = ToExpressionChars(std::u16string(1, ch));
+        ASSERT_EQ(ToExpressionChar(ch), read.size() == 1 ? read.front() : u'\0')
+            << "U+" << std::hex << static_cast<unsigned>(unit);
+    }
+}
+
 } // namespace
 } // namespace kalvio

@@ -147,5 +147,35 @@ TEST_F(VariableDictionaryTest, MoveNameReordersOnlyTheList) {
     EXPECT_EQ(Dictionary.NameList(), Names({u"D", u"B", u"A"}));
 }
 
+// The shared record of the names and values stays until a change and then follows it.
+TEST_F(VariableDictionaryTest, SharedValuesFollowEveryChange) {
+    const auto names = [](const TVariableDictionary::TNamedValues& values) {
+        std::vector<std::u16string> result;
+        for (const auto& value : values) {
+            result.push_back(value.Name + u"=" +
+                             std::u16string(1, static_cast<char16_t>(u'0' + value.Value)));
+        }
+        return result;
+    };
+    AddAbc();
+    const auto first = Dictionary.SharedValues();
+    EXPECT_EQ(Dictionary.SharedValues(), first);
+    EXPECT_EQ(names(*first), Names({u"A=1", u"B=2", u"C=3"}));
+    Dictionary.AddOrSetValue(u"b", 5.0, BcdOfDigit(5));
+    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"A=1", u"B=5", u"C=3"}));
+    EXPECT_EQ(Dictionary.SharedValues()->at(1).BcdValue.Fraction[0], 0x50);
+    Dictionary.MoveName(2, 0);
+    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"A=1", u"B=5"}));
+    Dictionary.Remove(u"A");
+    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"B=5"}));
+    // Earlier records are left as they were.
+    EXPECT_EQ(names(*first), Names({u"A=1", u"B=2", u"C=3"}));
+    const TVariableDictionary rebuilt = TVariableDictionary::FromValues(*Dictionary.SharedValues());
+    EXPECT_EQ(rebuilt.NameList(), Names({u"C", u"B"}));
+    EXPECT_EQ(rebuilt.GetValueItems(rebuilt.GetNumberItems(u"B")), 5.0);
+    Dictionary.Clear();
+    EXPECT_TRUE(Dictionary.SharedValues()->empty());
+}
+
 } // namespace
 } // namespace kalvio
