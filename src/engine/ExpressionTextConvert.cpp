@@ -2,6 +2,7 @@
 
 #include "engine/ExpressionTextConvert.h"
 
+#include "engine/AsciiTable.h"
 #include "engine/LetterTable.h"
 #include "engine/MojiConvert.h"
 
@@ -132,15 +133,7 @@ constexpr TExpressionKey CharacterKey(char16_t ch) {
     }
 }
 
-constexpr std::size_t AsciiCount = 0x80;
-
-constexpr std::array<TExpressionKey, AsciiCount> AsciiKeys = [] {
-    std::array<TExpressionKey, AsciiCount> keys{};
-    for (std::size_t ch = 0; ch < AsciiCount; ++ch) {
-        keys[ch] = CharacterKey(static_cast<char16_t>(ch));
-    }
-    return keys;
-}();
+constexpr auto AsciiKeys = MakeAsciiTable(CharacterKey);
 
 // CharacterKey, looked up in a table for the ASCII characters of nearly every text.
 TExpressionKey SingleCharacterKey(char16_t ch) {

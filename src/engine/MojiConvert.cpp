@@ -2,6 +2,8 @@
 
 #include "engine/MojiConvert.h"
 
+#include "engine/AsciiTable.h"
+
 #include <algorithm>
 #include <array>
 
@@ -37,16 +39,8 @@ constexpr char16_t ToUpperAscii(char16_t ch) {
     return (ch >= u'a' && ch <= u'z') ? static_cast<char16_t>(ch - u'a' + u'A') : ch;
 }
 
-constexpr std::size_t AsciiCount = 0x80;
-
 // ToUpperAscii of every ASCII unit, for the one loop most texts need.
-constexpr std::array<char16_t, AsciiCount> AsciiUpper = [] {
-    std::array<char16_t, AsciiCount> upper{};
-    for (std::size_t ch = 0; ch < AsciiCount; ++ch) {
-        upper[ch] = ToUpperAscii(static_cast<char16_t>(ch));
-    }
-    return upper;
-}();
+constexpr auto AsciiUpper = MakeAsciiTable(ToUpperAscii);
 
 // The ASCII operator a character stands for, or the character itself.
 char16_t OperatorChar(char16_t ch) {
