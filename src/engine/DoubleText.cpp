@@ -224,7 +224,7 @@ std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits,
     if (digits > MaxShortcutDigits || magnitude < std::numeric_limits<double>::min()) {
         return std::nullopt;
     }
-    const TDecimalDigits* known = shortest.For(magnitude);
+    const auto known = shortest.For(magnitude);
     const TDecimalDigits result = known ? *known : ShortestTextDigits(magnitude);
     // The shortest text on a boundary: which side the value lies on is not in the text.
     if (result.Count == digits + 1 && result.Digits[static_cast<std::size_t>(digits)] == '5') {
@@ -239,12 +239,22 @@ std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits,
 TShortestDigits::TShortestDigits(double value) : FMagnitude(std::fabs(value)) {
     if (std::isfinite(value) && FMagnitude >= std::numeric_limits<double>::min() &&
         !IsExactWholeNumber(FMagnitude)) {
-        FDigits = ShortestTextDigits(FMagnitude);
+        const TDecimalDigits digits = ShortestTextDigits(FMagnitude);
+        std::copy_n(digits.Digits.begin(), digits.Count, FDigits.begin());
+        FCount = static_cast<std::int8_t>(digits.Count);
+        FExponent = static_cast<std::int16_t>(digits.Exponent);
     }
 }
 
-const TDecimalDigits* TShortestDigits::For(double value) const {
-    return FDigits && std::fabs(value) == FMagnitude ? &*FDigits : nullptr;
+std::optional<TDecimalDigits> TShortestDigits::For(double value) const {
+    if (FCount == 0 || std::fabs(value) != FMagnitude) {
+        return std::nullopt;
+    }
+    TDecimalDigits digits;
+    std::copy_n(FDigits.begin(), FCount, digits.Digits.begin());
+    digits.Count = FCount;
+    digits.Exponent = FExponent;
+    return digits;
 }
 
 char TDecimalDigits::DigitAt(int exponent) const {

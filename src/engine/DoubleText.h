@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,12 +34,15 @@ public:
     TShortestDigits() = default;
     explicit TShortestDigits(double value);
 
-    // The digits if they are those of |value|, else nullptr.
-    const TDecimalDigits* For(double value) const;
+    // The digits if they are those of |value|.
+    std::optional<TDecimalDigits> For(double value) const;
 
 private:
+    // Compact, since values are copied often: at most 17 digits, none when empty.
     double FMagnitude = 0;
-    std::optional<TDecimalDigits> FDigits;
+    std::array<char, 17> FDigits{};
+    std::int8_t FCount = 0;
+    std::int16_t FExponent = 0;
 };
 
 // |value| rounded to `digits` (1..17) significant digits, halves away from zero, decided on the
