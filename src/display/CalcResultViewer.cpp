@@ -129,10 +129,11 @@ std::u16string TCalcResultViewer::DisplayText() {
     }
 }
 
-void TCalcResultViewer::SetValue(double value) {
+void TCalcResultViewer::SetValue(double value, const TShortestDigits& shortest) {
     FIsError = false;
     FIsText = false;
     FValue = value;
+    FShortest = shortest;
 }
 
 void TCalcResultViewer::SetEng(int eng) {
@@ -202,7 +203,7 @@ std::u16string TCalcResultViewer::NormalText(double value, bool isGrouped) const
             return FloatToGroupedPatternText(value, FSignificantDigits - length + 1);
         }
     }
-    return FloatToGeneralText(value, FSignificantDigits);
+    return FloatToGeneralText(value, FSignificantDigits, FShortest);
 }
 
 std::u16string TCalcResultViewer::DecimalNormalText(bool isGrouped) const {

@@ -184,10 +184,15 @@ TDecimalDigits RoundExactDigits(TDecimalDigits exact, int digits) {
     return exact;
 }
 
+constexpr double ExactIntegerLimit = 9007199254740992.0; // 2^53
+
+bool IsExactWholeNumber(double magnitude) {
+    return magnitude < ExactIntegerLimit && magnitude == std::floor(magnitude);
+}
+
 // Whole numbers below 2^53, the everyday results, have their exact digits at hand.
 std::optional<TDecimalDigits> RoundWholeNumber(double magnitude, int digits) {
-    constexpr double ExactIntegerLimit = 9007199254740992.0; // 2^53
-    if (magnitude >= ExactIntegerLimit || magnitude != std::floor(magnitude)) {
+    if (!IsExactWholeNumber(magnitude)) {
         return std::nullopt;
     }
     TDecimalDigits exact;
@@ -200,22 +205,27 @@ std::optional<TDecimalDigits> RoundWholeNumber(double magnitude, int digits) {
     return RoundExactDigits(exact, digits);
 }
 
+TDecimalDigits ShortestTextDigits(double magnitude) {
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                   std::chars_format::scientific)
+                         .ptr;
+    return ScientificTextDigits({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
+}
+
 // Rounding the shortest text that reads back as the value gives the rounding of the exact value
 // whenever no rounding boundary lies between the two; with at most 15 digits kept, such a
 // boundary would itself be a shorter text that reads back, unless the shortest text is the
 // boundary. Returns nothing in that case, for more than 15 digits, and for subnormal values,
 // whose shortest text can be far from the value (5E-324 for 4.94065645841247E-324).
-std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits) {
+std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits,
+                                                const TShortestDigits& shortest) {
     constexpr int MaxShortcutDigits = 15;
     if (digits > MaxShortcutDigits || magnitude < std::numeric_limits<double>::min()) {
         return std::nullopt;
     }
-    std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                   std::chars_format::scientific)
-                         .ptr;
-    TDecimalDigits result =
-        ScientificTextDigits({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
+    const auto known = shortest.For(magnitude);
+    const TDecimalDigits result = known ? *known : ShortestTextDigits(magnitude);
     // The shortest text on a boundary: which side the value lies on is not in the text.
     if (result.Count == digits + 1 && result.Digits[static_cast<std::size_t>(digits)] == '5') {
         return std::nullopt;
@@ -226,12 +236,33 @@ std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits) {
 
 } // namespace
 
+TShortestDigits::TShortestDigits(double value) : FMagnitude(std::fabs(value)) {
+    if (std::isfinite(value) && FMagnitude >= std::numeric_limits<double>::min() &&
+        !IsExactWholeNumber(FMagnitude)) {
+        const TDecimalDigits digits = ShortestTextDigits(FMagnitude);
+        std::copy_n(digits.Digits.begin(), digits.Count, FDigits.begin());
+        FCount = static_cast<std::int8_t>(digits.Count);
+        FExponent = static_cast<std::int16_t>(digits.Exponent);
+    }
+}
+
+std::optional<TDecimalDigits> TShortestDigits::For(double value) const {
+    if (FCount == 0 || std::fabs(value) != FMagnitude) {
+        return std::nullopt;
+    }
+    TDecimalDigits digits;
+    std::copy_n(FDigits.begin(), FCount, digits.Digits.begin());
+    digits.Count = FCount;
+    digits.Exponent = FExponent;
+    return digits;
+}
+
 char TDecimalDigits::DigitAt(int exponent) const {
     const int index = Exponent - exponent;
     return index >= 0 && index < Count ? Digits[index] : '0';
 }
 
-TDecimalDigits RoundToSignificantDigits(double value, int digits) {
+TDecimalDigits RoundToSignificantDigits(double value, int digits, const TShortestDigits& shortest) {
     RequireFinite(value);
     if (digits < 1 || digits > 17) {
         throw std::invalid_argument("significant digits out of range");
@@ -243,7 +274,7 @@ TDecimalDigits RoundToSignificantDigits(double value, int digits) {
     if (const auto whole = RoundWholeNumber(magnitude, digits)) {
         return *whole;
     }
-    if (const auto shortcut = RoundShortestText(magnitude, digits)) {
+    if (const auto shortcut = RoundShortestText(magnitude, digits, shortest)) {
         return *shortcut;
     }
     // to_chars rounds halves to even; only an exact tie needs the other direction.
@@ -291,7 +322,8 @@ TDecimalDigits RoundToDecimalPlaces(double value, int places) {
     return result;
 }
 
-std::u16string FloatToGeneralText(double value, int significantDigits) {
+std::u16string FloatToGeneralText(double value, int significantDigits,
+                                  const TShortestDigits& shortest) {
     if (std::isnan(value)) {
         return u"NAN";
     }
@@ -302,7 +334,7 @@ std::u16string FloatToGeneralText(double value, int significantDigits) {
         return u"0";
     }
     const int precision = std::clamp(significantDigits, 2, 17);
-    const TDecimalDigits digits = RoundToSignificantDigits(value, precision);
+    const TDecimalDigits digits = RoundToSignificantDigits(value, precision, shortest);
     // Built in place: at most a sign, 17 digits, a point and four zeros, or an exponent.
     std::array<char16_t, 32> text{};
     std::size_t length = 0;

@@ -199,5 +199,19 @@ TEST(RoundToDecimalPlacesTest, AgreesWithTheExactExpansion) {
     }
 }
 
+// Digits kept beside a double give the same roundings, also on a boundary the shortest text
+// sits on, and digits of another double are not used.
+TEST(ShortestDigitsTest, RoundsAsAFreshConversionAndIgnoresOtherValues) {
+    for (const double value : {0.1 + 0.2, -2.0 / 3.0, 1.25e-7, 0.125, 6.02214076e23, 1.5}) {
+        const TShortestDigits shortest(value);
+        for (int digits = 1; digits <= 17; ++digits) {
+            EXPECT_EQ(FloatToGeneralText(value, digits, shortest),
+                      FloatToGeneralText(value, digits))
+                << value << " " << digits;
+        }
+        EXPECT_EQ(FloatToGeneralText(value * 3, 10, shortest), FloatToGeneralText(value * 3, 10));
+    }
+}
+
 } // namespace
 } // namespace kalvio
