@@ -106,7 +106,8 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     {
         const TFieldEditor::TQuiet quiet(FEditor);
         FRealTime.CancelPending();
-        isCalculated = EvaluateText(ToExpressionChars(FEditor.Text()), AddHistory);
+        ToExpressionChars(FEditor.Text(), FExpressionChars);
+        isCalculated = EvaluateText(FExpressionChars, AddHistory);
     }
     if (isCalculated) {
         if (name == u"M") {

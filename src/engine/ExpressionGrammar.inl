@@ -28,12 +28,12 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalSum() {
     if (Token != ekOperator1) {
         return value; // checked by the level below; nothing more to check here
     }
-    while (Token == ekOperator1) {
+    do {
         const TExpressionKey op = Oprt;
         NextToken();
         const TNumber right = EvalProduct();
         value = op == ekAdd ? Engine().Add(value, right) : Engine().Subtract(value, right);
-    }
+    } while (Token == ekOperator1);
     return Engine().Checked(value);
 }
 
@@ -43,7 +43,7 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalProduct() {
     if (Token != ekOperator2) {
         return value;
     }
-    while (Token == ekOperator2) {
+    do {
         const TExpressionKey op = Oprt;
         NextToken();
         const TNumber right = EvalImplicitProduct();
@@ -58,7 +58,7 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalProduct() {
             value = Engine().IntegerDivide(value, right, op == ekMod);
             break;
         }
-    }
+    } while (Token == ekOperator2);
     return Engine().Checked(value);
 }
 
@@ -89,11 +89,11 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalPower() {
     if (Token != ekOperator4) {
         return value;
     }
-    while (Token == ekOperator4) {
+    do {
         NextToken();
         const TNumber exponent = EvalPostfix();
         value = Engine().Power(value, exponent);
-    }
+    } while (Token == ekOperator4);
     return Engine().Checked(value);
 }
 
@@ -103,7 +103,7 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalPostfix() {
     if (Token != ekOperator5) {
         return value;
     }
-    while (Token == ekOperator5) {
+    do {
         const TExpressionKey op = Oprt;
         NextToken();
         if (op == ekPowerRoot) { // the value so far is the index
@@ -112,7 +112,7 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalPostfix() {
         } else {
             value = Engine().Postfix(op, value);
         }
-    }
+    } while (Token == ekOperator5);
     return Engine().Checked(value);
 }
 
@@ -122,11 +122,11 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalTightProduct() {
     if (Token != ekOperator6) {
         return value;
     }
-    while (Token == ekOperator6) {
+    do {
         NextToken();
         const TNumber right = Factor();
         value = Engine().Multiply(value, right);
-    }
+    } while (Token == ekOperator6);
     return Engine().Checked(value);
 }
 
