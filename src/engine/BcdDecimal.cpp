@@ -2,7 +2,180 @@
 
 #include "engine/BcdDecimal.h"
 
+#include "engine/DoubleArithmetic.h"
+#include "engine/EngineErrors.h"
+
+#include <charconv>
+#include <string>
+#include <utility>
+
 namespace kalvio {
+
+namespace {
+
+constexpr int MaxDigits = TBcd::MaxDigits;
+constexpr int DivisionPlaces = 10;
+// Above this many integer digits a quotient keeps fewer than DivisionPlaces decimals.
+constexpr int DivisionFullPlacesLimit = MaxDigits - DivisionPlaces;
+
+template <typename TChar> bool IsBlank(TChar character) {
+    return character == TChar{' '} || character == TChar{'\t'};
+}
+
+template <typename TChar> bool IsDigit(TChar character) {
+    return character >= TChar{'0'} && character <= TChar{'9'};
+}
+
+template <typename TChar> class TDecimalTextReader {
+public:
+    explicit TDecimalTextReader(std::basic_string_view<TChar> text) : FText(text) {}
+
+    bool Read(TPackedBcd& value);
+
+private:
+    bool ReadMantissa(TPackedBcd& value);
+    bool ReadExponent(int& exponent);
+    std::basic_string_view<TChar> ReadDigits() {
+        const std::size_t begin = FPosition;
+        while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
+            ++FPosition;
+        }
+        return FText.substr(begin, FPosition - begin);
+    }
+    void SkipBlanks() {
+        while (FPosition < FText.size() && IsBlank(FText[FPosition])) {
+            ++FPosition;
+        }
+    }
+    bool At(char character) const {
+        return FPosition < FText.size() && FText[FPosition] == static_cast<TChar>(character);
+    }
+
+    std::basic_string_view<TChar> FText;
+    std::size_t FPosition = 0;
+};
+
+template <typename TChar> bool TDecimalTextReader<TChar>::Read(TPackedBcd& value) {
+    SkipBlanks();
+    bool negative = false;
+    if (At('+') || At('-')) {
+        negative = At('-');
+        ++FPosition;
+    }
+    if (!ReadMantissa(value)) {
+        return false;
+    }
+    int exponent = 0;
+    const bool hasExponent = At('E') || At('e');
+    if (hasExponent) {
+        ++FPosition;
+        if (!ReadExponent(exponent)) {
+            return false;
+        }
+    }
+    SkipBlanks();
+    if (FPosition != FText.size()) {
+        return false;
+    }
+    value.Negative = negative;
+    value.StripTrailingZeros();
+    if (value.Digits.IsZero() || exponent == 0) {
+        return true;
+    }
+    // The exponent moves the decimal point; the result must be held without losing a digit.
+    if (exponent > 0) {
+        const int shift = exponent - std::min(exponent, value.Places);
+        if (value.Digits.DigitCount() - value.Places + exponent > MaxDigits) {
+            return false;
+        }
+        value.Places -= exponent - shift;
+        value.Digits.ShiftLeftDigits(shift);
+    } else {
+        // Integer zeros go into the exponent first: 10E-64 is 1E-63, which the type holds.
+        const int zeros = std::min(value.Digits.TrailingZeros(), -exponent);
+        value.Digits.ShiftRightDigits(zeros);
+        exponent += zeros;
+        if (-exponent > MaxDigits) {
+            return false;
+        }
+        value.Places -= exponent;
+    }
+    return value.Fits();
+}
+
+// Digits with at most one point; leading zeros are skipped, decimals beyond what 64 digits can
+// hold are dropped, and more than 64 integer digits are refused.
+template <typename TChar> bool TDecimalTextReader<TChar>::ReadMantissa(TPackedBcd& value) {
+    std::basic_string_view<TChar> integer = ReadDigits();
+    bool anyDigit = !integer.empty();
+    while (!integer.empty() && integer.front() == TChar{'0'}) {
+        integer.remove_prefix(1);
+    }
+    if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
+        return false;
+    }
+    std::basic_string_view<TChar> fraction;
+    if (At('.')) {
+        ++FPosition;
+        fraction = ReadDigits();
+        anyDigit = anyDigit || !fraction.empty();
+        fraction = fraction.substr(
+            0, static_cast<std::size_t>(MaxBcdPlaces(static_cast<int>(integer.size()))));
+    }
+    if (!anyDigit) {
+        return false;
+    }
+    value.Digits = TPackedDigits::FromDigitText(integer, fraction);
+    value.Places = static_cast<int>(fraction.size());
+    return true;
+}
+
+template <typename TChar> bool TDecimalTextReader<TChar>::ReadExponent(int& exponent) {
+    bool negative = false;
+    if (At('+') || At('-')) {
+        negative = At('-');
+        ++FPosition;
+    }
+    if (FPosition >= FText.size() || !IsDigit(FText[FPosition])) {
+        return false;
+    }
+    // Saturates far beyond any exponent a held value can have.
+    constexpr int Saturation = 1'000'000;
+    int magnitude = 0;
+    while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
+        magnitude = std::min(Saturation, magnitude * 10 + (FText[FPosition++] - TChar{'0'}));
+    }
+    exponent = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// value * 10^exponent, if a 64-bit word holds it.
+bool TryScale(std::uint64_t& value, int exponent) {
+    for (; exponent > 0; --exponent) {
+        if (__builtin_mul_overflow(value, std::uint64_t{10}, &value)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Plain positional text of a value, for the standard library's reading.
+std::string AsciiText(const TPackedBcd& value) {
+    std::string text;
+    if (value.Negative) {
+        text += '-';
+    }
+    const int width = std::max(value.Digits.DigitCount(), value.Places + 1);
+    for (int position = width - 1; position >= 0; --position) {
+        if (position == value.Places - 1) {
+            text += '.';
+        }
+        text += static_cast<char>('0' + value.Digits.Digit(position));
+    }
+    return text;
+}
+
+} // namespace
 
 void RaiseBcdInvalid() {
     throw EBcdException("invalid decimal value");
@@ -41,7 +214,7 @@ TBcdDecimal UnpackBcd(const TBcd& value) {
     return result;
 }
 
-TBcd PackBcd(TBcdDecimal& value) {
+TPackedBcd ToPackedBcd(TBcdDecimal& value) {
     StripTrailingZeros(value);
     if (value.Coefficient.DigitCount() > TBcd::MaxDigits) {
         RaiseBcdOverflow();
@@ -50,15 +223,182 @@ TBcd PackBcd(TBcdDecimal& value) {
     packed.Digits = TPackedDigits::FromInteger(value.Coefficient);
     packed.Places = value.Places;
     packed.Negative = value.Negative;
-    return StorePackedBcd(packed);
+    return packed;
 }
 
-TBcd PackBcdOrOverflow(TBcdDecimal& value) {
+TPackedBcd ToPackedBcdOrOverflow(TBcdDecimal& value) {
     StripTrailingZeros(value);
     if (!FitsBcd(value)) {
         RaiseBcdOverflow();
     }
-    return PackBcd(value);
+    return ToPackedBcd(value);
+}
+
+TBcd PackBcd(TBcdDecimal& value) {
+    return StorePackedBcd(ToPackedBcd(value));
+}
+
+bool TryStrToPackedBcd(std::u16string_view text, TPackedBcd& value) {
+    return TDecimalTextReader<char16_t>(text).Read(value);
+}
+
+bool TryStrToPackedBcd(std::string_view text, TPackedBcd& value) {
+    return TDecimalTextReader<char>(text).Read(value);
+}
+
+double BcdToDouble(const TPackedBcd& value) {
+    std::uint64_t digits = 0;
+    if (value.Digits.TryToUInt64(digits) && digits != 0) {
+        if (const auto magnitude = ExactDecimalQuotient(digits, value.Places)) {
+            return value.Negative ? -*magnitude : *magnitude;
+        }
+    }
+    if (value.Digits.IsZero()) {
+        return 0;
+    }
+    const std::string text = AsciiText(value);
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
+TPackedBcd IntegerToPackedBcd(std::int64_t value) {
+    const auto magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                     : static_cast<std::uint64_t>(value);
+    return {TPackedDigits::FromUInt64(magnitude), 0, value < 0};
+}
+
+std::int32_t BcdToInteger(TPackedBcd value, bool truncate) {
+    if (value.Places > 0) {
+        if (!truncate) {
+            throw EConvertError("the decimal value is not an integer");
+        }
+        value.Digits.ShiftRightDigits(value.Places);
+    }
+    std::uint64_t magnitude = 0;
+    const std::uint64_t limit = value.Negative ? std::uint64_t{1} << 31 : (1U << 31) - 1;
+    if (!value.Digits.TryToUInt64(magnitude) || magnitude > limit) {
+        throw EConvertError("the decimal value is out of the 32-bit range");
+    }
+    return static_cast<std::int32_t>(value.Negative ? -static_cast<std::int64_t>(magnitude)
+                                                    : static_cast<std::int64_t>(magnitude));
+}
+
+// Both operands are cut to the same places, as many as 64 digits leave beside the longer integer
+// part; the aligned sum is exact, and a carry beyond 64 digits costs one more decimal.
+TPackedBcd BcdAdd(TPackedBcd a, TPackedBcd b) {
+    const int places = std::min(std::max(a.Places, b.Places),
+                                MaxBcdPlaces(std::max(a.IntegerDigits(), b.IntegerDigits())));
+    const auto align = [places](TPackedBcd& operand) {
+        if (operand.Places > places) {
+            operand.Digits.ShiftRightDigits(operand.Places - places);
+        } else {
+            operand.Digits.ShiftLeftDigits(places - operand.Places);
+        }
+        operand.Places = places;
+    };
+    align(a);
+    align(b);
+    if (a.Negative != b.Negative && a.Digits < b.Digits) {
+        std::swap(a, b);
+    }
+    if (a.Negative != b.Negative) {
+        a.Digits.Subtract(b.Digits);
+    } else if (a.Digits.Add(b.Digits)) {
+        if (places == 0) {
+            RaiseBcdOverflow();
+        }
+        a.Digits.ShiftRightDigits(1);
+        a.Digits.SetTopDigitOne();
+        --a.Places;
+    }
+    a.StripTrailingZeros();
+    return a;
+}
+
+TPackedBcd BcdSubtract(const TPackedBcd& left, TPackedBcd right) {
+    right.Negative = !right.Negative && !right.Digits.IsZero();
+    return BcdAdd(left, right);
+}
+
+TPackedBcd BcdMultiply(const TPackedBcd& a, const TPackedBcd& b) {
+    const bool negative = a.Negative != b.Negative;
+    if (a.Digits.DigitCount() + b.Digits.DigitCount() > MaxDigits) {
+        // Only the wide integers hold such a product until its trailing zeros are gone.
+        TBcdDecimal product{a.Digits.ToInteger() * b.Digits.ToInteger(), a.Places + b.Places,
+                            negative};
+        return ToPackedBcdOrOverflow(product);
+    }
+    TPackedBcd product{MultiplyShort(a.Digits, b.Digits), a.Places + b.Places, negative};
+    product.StripTrailingZeros();
+    if (!product.Fits()) {
+        RaiseBcdOverflow();
+    }
+    return product;
+}
+
+// The quotient of the magnitudes cut after the 10th decimal, or after the 64th digit when it
+// has more than 54 integer digits.
+TPackedBcd BcdDivide(const TPackedBcd& a, const TPackedBcd& b) {
+    if (b.Digits.IsZero()) {
+        throw EBcdException("decimal division by zero");
+    }
+    // quotient * 10^10 = a * 10^(b.Places - a.Places + 10) / b
+    const int shift = b.Places - a.Places + DivisionPlaces;
+    const bool negative = a.Negative != b.Negative;
+    std::uint64_t dividend = 0;
+    std::uint64_t divisor = 0;
+    if (a.Digits.TryToUInt64(dividend) && b.Digits.TryToUInt64(divisor) &&
+        TryScale(dividend, shift) && TryScale(divisor, -shift)) {
+        // At most 20 digits, 10 of them decimals: always held.
+        TPackedBcd quotient{TPackedDigits::FromUInt64(dividend / divisor), DivisionPlaces,
+                            negative};
+        quotient.StripTrailingZeros();
+        return quotient;
+    }
+    TBcdDecimal quotient;
+    if (a.Digits.IsZero()) {
+        return ToPackedBcd(quotient);
+    }
+    TBcdInteger wideDividend = a.Digits.ToInteger();
+    TBcdInteger wideDivisor = b.Digits.ToInteger();
+    if (shift >= 0) {
+        wideDividend.MultiplyPow10(shift);
+    } else {
+        wideDivisor.MultiplyPow10(-shift);
+    }
+    quotient.Coefficient = wideDividend / wideDivisor;
+    quotient.Places = DivisionPlaces;
+    quotient.Negative = negative;
+    const int integerDigits = quotient.IntegerDigits();
+    if (integerDigits > MaxDigits) {
+        RaiseBcdOverflow();
+    }
+    if (integerDigits > DivisionFullPlacesLimit) {
+        AlignPlaces(quotient, MaxDigits - integerDigits);
+    }
+    return ToPackedBcd(quotient);
+}
+
+// Exact; agrees with the sign of BcdSubtract wherever that difference can be held.
+int BcdCompare(TPackedBcd a, TPackedBcd b) {
+    const int aSign = a.Digits.IsZero() ? 0 : (a.Negative ? -1 : 1);
+    const int bSign = b.Digits.IsZero() ? 0 : (b.Negative ? -1 : 1);
+    if (aSign != bSign || aSign == 0) {
+        return aSign < bSign ? -1 : (aSign > bSign ? 1 : 0);
+    }
+    // More integer digits make the larger magnitude. With as many, the value with fewer places
+    // still has at most 64 digits once given the other's places.
+    const int aInteger = a.IntegerDigits();
+    const int bInteger = b.IntegerDigits();
+    if (aInteger != bInteger) {
+        return aInteger < bInteger ? -aSign : aSign;
+    }
+    const int places = std::max(a.Places, b.Places);
+    a.Digits.ShiftLeftDigits(places - a.Places);
+    b.Digits.ShiftLeftDigits(places - b.Places);
+    const auto order = a.Digits <=> b.Digits;
+    return order < 0 ? -aSign : (order > 0 ? aSign : 0);
 }
 
 } // namespace kalvio

@@ -7,6 +7,8 @@
 #include "engine/PackedDigits.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace kalvio {
 
@@ -40,16 +42,12 @@ void AlignPlaces(TBcdDecimal& value, int places);
 // Validates (EBcdException for a Precision above 64 or a digit above 9) and strips trailing
 // decimal zeros.
 TBcdDecimal UnpackBcd(const TBcd& value);
-// Canonical packing of a value that fits; strips its trailing decimal zeros in place.
-TBcd PackBcd(TBcdDecimal& value);
-// As PackBcd, raising EBcdOverflowException for a value that needs more than 64 digits.
-TBcd PackBcdOrOverflow(TBcdDecimal& value);
 
 [[noreturn]] void RaiseBcdInvalid();
 [[noreturn]] void RaiseBcdOverflow();
 
-// A TBcd on its packed digits, for the operations that only align and add; inline so that the
-// digit words stay in registers.
+// A TBcd on its packed digits: the working form of the decimal arithmetic, which aligns and adds
+// on the digits as they are. Inline so that the digit words stay in registers.
 struct TPackedBcd {
     TPackedDigits Digits;
     int Places = 0;
@@ -97,5 +95,28 @@ inline TBcd StorePackedBcd(TPackedBcd value) {
                                                          (value.Places & TBcd::PlacesMask));
     return result;
 }
+
+// The working form of a value that fits; strips its trailing decimal zeros in place.
+TPackedBcd ToPackedBcd(TBcdDecimal& value);
+// As ToPackedBcd, raising EBcdOverflowException for a value that needs more than 64 digits.
+TPackedBcd ToPackedBcdOrOverflow(TBcdDecimal& value);
+// Canonical packing of a value that fits; strips its trailing decimal zeros in place.
+TBcd PackBcd(TBcdDecimal& value);
+
+// The decimal library's operations on the working form, which an evaluation keeps between its
+// operations so that only its result is packed. Each takes canonical values (as LoadPackedBcd
+// gives them: no trailing decimal zeros, zero not negative) and gives one, with the results and
+// errors of the TBcd operation of the same name; those are these between loads and a store.
+TPackedBcd BcdAdd(TPackedBcd left, TPackedBcd right);
+TPackedBcd BcdSubtract(const TPackedBcd& left, TPackedBcd right);
+TPackedBcd BcdMultiply(const TPackedBcd& left, const TPackedBcd& right);
+TPackedBcd BcdDivide(const TPackedBcd& left, const TPackedBcd& right);
+int BcdCompare(TPackedBcd left, TPackedBcd right);
+std::int32_t BcdToInteger(TPackedBcd value, bool truncate);
+double BcdToDouble(const TPackedBcd& value);
+TPackedBcd IntegerToPackedBcd(std::int64_t value);
+// A decimal text as StrToBcd reads it; false for an invalid text.
+bool TryStrToPackedBcd(std::u16string_view text, TPackedBcd& value);
+bool TryStrToPackedBcd(std::string_view text, TPackedBcd& value);
 
 } // namespace kalvio
