@@ -26,63 +26,116 @@ template <typename TChar> bool IsDigit(TChar character) {
     return character >= TChar{'0'} && character <= TChar{'9'};
 }
 
+// One pass over the text: the digits are found as views and go into the packed digits once.
 template <typename TChar> class TDecimalTextReader {
 public:
-    explicit TDecimalTextReader(std::basic_string_view<TChar> text) : FText(text) {}
+    explicit TDecimalTextReader(std::basic_string_view<TChar> text)
+        : FNext(text.data()), FEnd(text.data() + text.size()) {}
 
     bool Read(TPackedBcd& value);
 
 private:
+    using TView = std::basic_string_view<TChar>;
+
     bool ReadMantissa(TPackedBcd& value);
     bool ReadExponent(int& exponent);
-    std::basic_string_view<TChar> ReadDigits() {
-        const std::size_t begin = FPosition;
-        while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-            ++FPosition;
+    bool ApplyExponent(TPackedBcd& value, int exponent) const;
+    TView ReadDigits() {
+        const TChar* const begin = FNext;
+        while (FNext != FEnd && IsDigit(*FNext)) {
+            ++FNext;
         }
-        return FText.substr(begin, FPosition - begin);
+        return TView(begin, FNext);
     }
     void SkipBlanks() {
-        while (FPosition < FText.size() && IsBlank(FText[FPosition])) {
-            ++FPosition;
+        while (FNext != FEnd && IsBlank(*FNext)) {
+            ++FNext;
         }
     }
     bool At(char character) const {
-        return FPosition < FText.size() && FText[FPosition] == static_cast<TChar>(character);
+        return FNext != FEnd && *FNext == static_cast<TChar>(character);
+    }
+    // Takes a "+" or "-" if one comes next; true for "-".
+    bool ReadSign() {
+        const bool negative = At('-');
+        if (negative || At('+')) {
+            ++FNext;
+        }
+        return negative;
     }
 
-    std::basic_string_view<TChar> FText;
-    std::size_t FPosition = 0;
+    const TChar* FNext;
+    const TChar* FEnd;
 };
 
 template <typename TChar> bool TDecimalTextReader<TChar>::Read(TPackedBcd& value) {
     SkipBlanks();
-    bool negative = false;
-    if (At('+') || At('-')) {
-        negative = At('-');
-        ++FPosition;
-    }
+    const bool negative = ReadSign();
     if (!ReadMantissa(value)) {
         return false;
     }
     int exponent = 0;
-    const bool hasExponent = At('E') || At('e');
-    if (hasExponent) {
-        ++FPosition;
+    if (At('E') || At('e')) {
+        ++FNext;
         if (!ReadExponent(exponent)) {
             return false;
         }
     }
     SkipBlanks();
-    if (FPosition != FText.size()) {
+    if (FNext != FEnd) {
         return false;
     }
-    value.Negative = negative;
-    value.StripTrailingZeros();
-    if (value.Digits.IsZero() || exponent == 0) {
-        return true;
+    value.Negative = negative && !value.Digits.IsZero();
+    return value.Digits.IsZero() || exponent == 0 || ApplyExponent(value, exponent);
+}
+
+// Digits with at most one point; leading zeros are skipped, decimals beyond what 64 digits can
+// hold are dropped (and trailing decimal zeros, which the canonical form has not), and more than
+// 64 integer digits are refused.
+template <typename TChar> bool TDecimalTextReader<TChar>::ReadMantissa(TPackedBcd& value) {
+    TView integer = ReadDigits();
+    bool anyDigit = !integer.empty();
+    while (!integer.empty() && integer.front() == TChar{'0'}) {
+        integer.remove_prefix(1);
     }
-    // The exponent moves the decimal point; the result must be held without losing a digit.
+    if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
+        return false;
+    }
+    TView fraction;
+    if (At('.')) {
+        ++FNext;
+        fraction = ReadDigits();
+        anyDigit = anyDigit || !fraction.empty();
+        fraction = fraction.substr(
+            0, static_cast<std::size_t>(MaxBcdPlaces(static_cast<int>(integer.size()))));
+        while (!fraction.empty() && fraction.back() == TChar{'0'}) {
+            fraction.remove_suffix(1);
+        }
+    }
+    value.Digits = TPackedDigits::FromDigitText(integer, fraction);
+    value.Places = value.Digits.IsZero() ? 0 : static_cast<int>(fraction.size());
+    return anyDigit;
+}
+
+template <typename TChar> bool TDecimalTextReader<TChar>::ReadExponent(int& exponent) {
+    const bool negative = ReadSign();
+    if (FNext == FEnd || !IsDigit(*FNext)) {
+        return false;
+    }
+    // Saturates far beyond any exponent a held value can have.
+    constexpr int Saturation = 1'000'000;
+    int magnitude = 0;
+    for (const TChar digit : ReadDigits()) {
+        magnitude = std::min(Saturation, magnitude * 10 + (digit - TChar{'0'}));
+    }
+    exponent = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The exponent moves the decimal point of a non-zero value; the result must be held without
+// losing a digit.
+template <typename TChar>
+bool TDecimalTextReader<TChar>::ApplyExponent(TPackedBcd& value, int exponent) const {
     if (exponent > 0) {
         const int shift = exponent - std::min(exponent, value.Places);
         if (value.Digits.DigitCount() - value.Places + exponent > MaxDigits) {
@@ -101,52 +154,6 @@ template <typename TChar> bool TDecimalTextReader<TChar>::Read(TPackedBcd& value
         value.Places -= exponent;
     }
     return value.Fits();
-}
-
-// Digits with at most one point; leading zeros are skipped, decimals beyond what 64 digits can
-// hold are dropped, and more than 64 integer digits are refused.
-template <typename TChar> bool TDecimalTextReader<TChar>::ReadMantissa(TPackedBcd& value) {
-    std::basic_string_view<TChar> integer = ReadDigits();
-    bool anyDigit = !integer.empty();
-    while (!integer.empty() && integer.front() == TChar{'0'}) {
-        integer.remove_prefix(1);
-    }
-    if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
-        return false;
-    }
-    std::basic_string_view<TChar> fraction;
-    if (At('.')) {
-        ++FPosition;
-        fraction = ReadDigits();
-        anyDigit = anyDigit || !fraction.empty();
-        fraction = fraction.substr(
-            0, static_cast<std::size_t>(MaxBcdPlaces(static_cast<int>(integer.size()))));
-    }
-    if (!anyDigit) {
-        return false;
-    }
-    value.Digits = TPackedDigits::FromDigitText(integer, fraction);
-    value.Places = static_cast<int>(fraction.size());
-    return true;
-}
-
-template <typename TChar> bool TDecimalTextReader<TChar>::ReadExponent(int& exponent) {
-    bool negative = false;
-    if (At('+') || At('-')) {
-        negative = At('-');
-        ++FPosition;
-    }
-    if (FPosition >= FText.size() || !IsDigit(FText[FPosition])) {
-        return false;
-    }
-    // Saturates far beyond any exponent a held value can have.
-    constexpr int Saturation = 1'000'000;
-    int magnitude = 0;
-    while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-        magnitude = std::min(Saturation, magnitude * 10 + (FText[FPosition++] - TChar{'0'}));
-    }
-    exponent = negative ? -magnitude : magnitude;
-    return true;
 }
 
 // value * 10^exponent, if a 64-bit word holds it.
