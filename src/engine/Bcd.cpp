@@ -20,31 +20,6 @@ namespace {
 
 constexpr int MaxDigits = TBcd::MaxDigits;
 
-// Positional text without trailing decimal zeros. A negative Places (a value rounded to tens,
-// hundreds...) stands for that many zeros after the digits.
-std::u16string PlainText(const TPackedBcd& value) {
-    if (value.Digits.IsZero()) {
-        return u"0";
-    }
-    const int places = value.Places;
-    const int width = std::max(value.Digits.DigitCount(), places + 1);
-    // Sign, 64 digits and the point; the zeros of a negative Places are appended.
-    std::array<char16_t, MaxDigits + 2> buffer{};
-    auto* out = buffer.data();
-    if (value.Negative) {
-        *out++ = u'-';
-    }
-    for (int position = width - 1; position >= 0; --position) {
-        if (position == places - 1) {
-            *out++ = u'.';
-        }
-        *out++ = static_cast<char16_t>(u'0' + value.Digits.Digit(position));
-    }
-    std::u16string text(buffer.data(), out);
-    text.append(static_cast<std::size_t>(std::max(0, -places)), u'0');
-    return text;
-}
-
 // Rounds to `places` decimals (negative: to tens, hundreds...) with halves to even; the digits
 // dropped decide by their first digit and whether any after it is not zero.
 void RoundHalfEven(TPackedBcd& value, int places) {
@@ -89,7 +64,7 @@ TBcd StrToBcd(std::u16string_view text) {
 }
 
 std::u16string BcdToStr(const TBcd& value) {
-    return PlainText(LoadPackedBcd(value));
+    return PlainText<char16_t>(LoadPackedBcd(value));
 }
 
 double BcdToDouble(const TBcd& value) {
@@ -173,7 +148,7 @@ std::u16string BcdToGeneralText(const TBcd& value, int significantDigits) {
     // Keep `digits` significant digits: as many places as remain after the leading digit.
     const int leadingExponent = decimal.Digits.DigitCount() - 1 - decimal.Places;
     RoundHalfEven(decimal, digits - 1 - leadingExponent);
-    std::u16string text = PlainText(decimal);
+    std::u16string text = PlainText<char16_t>(decimal);
     const auto point = text.find(u'.');
     const auto integerLength = point == std::u16string::npos ? text.size() : point;
     if (integerLength <= static_cast<std::size_t>(digits)) {
@@ -203,7 +178,7 @@ std::u16string BcdToGeneralText(const TBcd& value, int significantDigits) {
 std::u16string BcdToPatternText(const TBcd& value, int decimals) {
     TPackedBcd decimal = LoadPackedBcd(value);
     RoundHalfEven(decimal, std::clamp(decimals, 0, MaxDigits));
-    const std::u16string text = PlainText(decimal);
+    const std::u16string text = PlainText<char16_t>(decimal);
     const auto integerBegin = decimal.Negative ? std::size_t{1} : std::size_t{0};
     const auto point = text.find(u'.');
     const auto integerEnd = point == std::u16string::npos ? text.size() : point;

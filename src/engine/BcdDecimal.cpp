@@ -5,6 +5,7 @@
 #include "engine/DoubleArithmetic.h"
 #include "engine/EngineErrors.h"
 
+#include <array>
 #include <charconv>
 #include <string>
 #include <utility>
@@ -166,22 +167,6 @@ bool TryScale(std::uint64_t& value, int exponent) {
     return true;
 }
 
-// Plain positional text of a value, for the standard library's reading.
-std::string AsciiText(const TPackedBcd& value) {
-    std::string text;
-    if (value.Negative) {
-        text += '-';
-    }
-    const int width = std::max(value.Digits.DigitCount(), value.Places + 1);
-    for (int position = width - 1; position >= 0; --position) {
-        if (position == value.Places - 1) {
-            text += '.';
-        }
-        text += static_cast<char>('0' + value.Digits.Digit(position));
-    }
-    return text;
-}
-
 } // namespace
 
 void RaiseBcdInvalid() {
@@ -220,6 +205,31 @@ TBcdDecimal UnpackBcd(const TBcd& value) {
     result.Negative = packed.Negative;
     return result;
 }
+
+template <typename TChar> std::basic_string<TChar> PlainText(const TPackedBcd& value) {
+    if (value.Digits.IsZero()) {
+        return {TChar{'0'}};
+    }
+    const int places = value.Places;
+    const int width = std::max(value.Digits.DigitCount(), places + 1);
+    // Sign, 64 digits and the point; the zeros of a negative Places are appended.
+    std::array<TChar, MaxDigits + 2> buffer;
+    TChar* out = buffer.data();
+    if (value.Negative) {
+        *out++ = TChar{'-'};
+    }
+    out = value.Digits.WriteDigits(width, std::max(places, 0), out);
+    if (places > 0) {
+        *out++ = TChar{'.'};
+        out = value.Digits.WriteDigits(places, 0, out);
+    }
+    std::basic_string<TChar> text(buffer.data(), out);
+    text.append(static_cast<std::size_t>(std::max(0, -places)), TChar{'0'});
+    return text;
+}
+
+template std::basic_string<char> PlainText(const TPackedBcd& value);
+template std::basic_string<char16_t> PlainText(const TPackedBcd& value);
 
 TPackedBcd ToPackedBcd(TBcdDecimal& value) {
     StripTrailingZeros(value);
@@ -263,7 +273,7 @@ double BcdToDouble(const TPackedBcd& value) {
     if (value.Digits.IsZero()) {
         return 0;
     }
-    const std::string text = AsciiText(value);
+    const std::string text = PlainText<char>(value);
     double result = 0;
     std::from_chars(text.data(), text.data() + text.size(), result);
     return result;

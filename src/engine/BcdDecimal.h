@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kalvio {
@@ -57,6 +58,9 @@ struct TPackedBcd {
     bool Fits() const { return FitsBcd(IntegerDigits(), Places); }
 
     void StripTrailingZeros() {
+        if (Digits.Digit(0) != 0) { // the commonest: neither zero nor a trailing zero
+            return;
+        }
         if (Digits.IsZero()) {
             Places = 0;
             Negative = false;
@@ -95,6 +99,12 @@ inline TBcd StorePackedBcd(TPackedBcd value) {
                                                          (value.Places & TBcd::PlacesMask));
     return result;
 }
+
+// Positional text without trailing decimal zeros ("0" for zero). A negative Places (a value
+// rounded to tens, hundreds...) stands for that many zeros after the digits.
+template <typename TChar> std::basic_string<TChar> PlainText(const TPackedBcd& value);
+extern template std::basic_string<char> PlainText(const TPackedBcd& value);
+extern template std::basic_string<char16_t> PlainText(const TPackedBcd& value);
 
 // The working form of a value that fits; strips its trailing decimal zeros in place.
 TPackedBcd ToPackedBcd(TBcdDecimal& value);

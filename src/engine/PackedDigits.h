@@ -4,6 +4,7 @@
 
 #include "engine/BcdInteger.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <compare>
@@ -84,6 +85,22 @@ public:
     // Digit `position` (0: units, up to 63).
     unsigned Digit(int position) const {
         return static_cast<unsigned>(FWords[position / 16] >> (position % 16 * 4)) & 0xF;
+    }
+    // Writes digits end - 1 down to begin as characters ('0'-'9'), a word at a time; returns the
+    // end of what it wrote.
+    template <typename TChar> TChar* WriteDigits(int end, int begin, TChar* out) const {
+        int position = end;
+        while (position > begin) {
+            const int word = (position - 1) / 16;
+            const int wordBegin = std::max(begin, word * 16);
+            std::uint64_t bits = FWords[word] << (4 * (16 - (position - word * 16)));
+            for (int count = position - wordBegin; count > 0; --count) {
+                *out++ = static_cast<TChar>('0' + (bits >> 60));
+                bits <<= 4;
+            }
+            position = wordBegin;
+        }
+        return out;
     }
     // Whether a digit below `position` is not zero.
     bool AnyDigitBelow(int position) const;
