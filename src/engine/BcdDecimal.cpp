@@ -346,7 +346,15 @@ TPackedBcd BcdMultiply(const TPackedBcd& a, const TPackedBcd& b) {
                             negative};
         return ToPackedBcdOrOverflow(product);
     }
-    TPackedBcd product{MultiplyShort(a.Digits, b.Digits), a.Places + b.Places, negative};
+    // Most products of typed numbers fit a machine word.
+    std::uint64_t left = 0;
+    std::uint64_t right = 0;
+    std::uint64_t word = 0;
+    const bool isWordProduct = a.Digits.TryToUInt64(left) && b.Digits.TryToUInt64(right) &&
+                               !__builtin_mul_overflow(left, right, &word);
+    TPackedBcd product{isWordProduct ? TPackedDigits::FromUInt64(word)
+                                     : MultiplyShort(a.Digits, b.Digits),
+                       a.Places + b.Places, negative};
     product.StripTrailingZeros();
     if (!product.Fits()) {
         RaiseBcdOverflow();
