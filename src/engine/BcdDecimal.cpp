@@ -27,7 +27,29 @@ template <typename TChar> bool IsDigit(TChar character) {
     return character >= TChar{'0'} && character <= TChar{'9'};
 }
 
-// One pass over the text: the digits are found as views and go into the packed digits once.
+// Gathers digits, the most significant first, sixteen to a word.
+class TDigitPacker {
+public:
+    void Push(unsigned digit) {
+        FWord = FWord << 4 | digit;
+        if (++FCount == 16) {
+            FDigits.AppendDigits(FWord, FCount);
+            FWord = 0;
+            FCount = 0;
+        }
+    }
+    TPackedDigits Finish() {
+        FDigits.AppendDigits(FWord, FCount);
+        return FDigits;
+    }
+
+private:
+    TPackedDigits FDigits;
+    std::uint64_t FWord = 0;
+    int FCount = 0;
+};
+
+// One pass over the text: the digits go into the packed digits as they are read.
 template <typename TChar> class TDecimalTextReader {
 public:
     explicit TDecimalTextReader(std::basic_string_view<TChar> text)
@@ -90,31 +112,38 @@ template <typename TChar> bool TDecimalTextReader<TChar>::Read(TPackedBcd& value
     return value.Digits.IsZero() || exponent == 0 || ApplyExponent(value, exponent);
 }
 
-// Digits with at most one point; leading zeros are skipped, decimals beyond what 64 digits can
-// hold are dropped (and trailing decimal zeros, which the canonical form has not), and more than
-// 64 integer digits are refused.
+// Digits with at most one point, packed as they are read: leading zeros are skipped, decimals
+// beyond what 64 digits can hold are dropped, and more than 64 integer digits are refused.
 template <typename TChar> bool TDecimalTextReader<TChar>::ReadMantissa(TPackedBcd& value) {
-    TView integer = ReadDigits();
-    bool anyDigit = !integer.empty();
-    while (!integer.empty() && integer.front() == TChar{'0'}) {
-        integer.remove_prefix(1);
+    TDigitPacker digits;
+    bool anyDigit = false;
+    int integerDigits = 0;
+    for (; FNext != FEnd && IsDigit(*FNext); ++FNext) {
+        anyDigit = true;
+        const auto digit = static_cast<unsigned>(*FNext - TChar{'0'});
+        if (integerDigits == 0 && digit == 0) {
+            continue;
+        }
+        if (++integerDigits > MaxDigits) {
+            return false;
+        }
+        digits.Push(digit);
     }
-    if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
-        return false;
-    }
-    TView fraction;
+    int places = 0;
     if (At('.')) {
         ++FNext;
-        fraction = ReadDigits();
-        anyDigit = anyDigit || !fraction.empty();
-        fraction = fraction.substr(
-            0, static_cast<std::size_t>(MaxBcdPlaces(static_cast<int>(integer.size()))));
-        while (!fraction.empty() && fraction.back() == TChar{'0'}) {
-            fraction.remove_suffix(1);
+        const int maxPlaces = MaxBcdPlaces(integerDigits);
+        for (; FNext != FEnd && IsDigit(*FNext); ++FNext) {
+            anyDigit = true;
+            if (places < maxPlaces) {
+                digits.Push(static_cast<unsigned>(*FNext - TChar{'0'}));
+                ++places;
+            }
         }
     }
-    value.Digits = TPackedDigits::FromDigitText(integer, fraction);
-    value.Places = value.Digits.IsZero() ? 0 : static_cast<int>(fraction.size());
+    value.Digits = digits.Finish();
+    value.Places = places;
+    value.StripTrailingZeros();
     return anyDigit;
 }
 
