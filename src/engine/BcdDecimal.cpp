@@ -58,33 +58,44 @@ public:
     bool Read(TPackedBcd& value);
 
 private:
-    using TView = std::basic_string_view<TChar>;
-
     bool ReadMantissa(TPackedBcd& value);
     bool ReadExponent(int& exponent);
     bool ApplyExponent(TPackedBcd& value, int exponent) const;
-    TView ReadDigits() {
-        const TChar* const begin = FNext;
-        while (FNext != FEnd && IsDigit(*FNext)) {
-            ++FNext;
+    // The next character; 0 at the end of the text.
+    TChar Peek() const { return FNext != FEnd ? *FNext : TChar{}; }
+    bool Take(char character) {
+        if (Peek() != static_cast<TChar>(character)) {
+            return false;
         }
-        return TView(begin, FNext);
-    }
-    void SkipBlanks() {
-        while (FNext != FEnd && IsBlank(*FNext)) {
-            ++FNext;
-        }
-    }
-    bool At(char character) const {
-        return FNext != FEnd && *FNext == static_cast<TChar>(character);
+        ++FNext;
+        return true;
     }
     // Takes a "+" or "-" if one comes next; true for "-".
     bool ReadSign() {
-        const bool negative = At('-');
-        if (negative || At('+')) {
+        const TChar next = Peek();
+        if (next == TChar{'+'} || next == TChar{'-'}) {
             ++FNext;
         }
-        return negative;
+        return next == TChar{'-'};
+    }
+    void SkipBlanks() {
+        while (IsBlank(Peek())) {
+            ++FNext;
+        }
+    }
+    // Reads the digits that come next and packs the first `limit` of them; gives their count.
+    int ReadDigits(TDigitPacker& digits, int limit) {
+        int count = 0;
+        for (; FNext != FEnd; ++FNext, ++count) {
+            const auto digit = static_cast<unsigned>(*FNext - TChar{'0'});
+            if (digit > 9) {
+                break;
+            }
+            if (count < limit) {
+                digits.Push(digit);
+            }
+        }
+        return count;
     }
 
     const TChar* FNext;
@@ -98,11 +109,8 @@ template <typename TChar> bool TDecimalTextReader<TChar>::Read(TPackedBcd& value
         return false;
     }
     int exponent = 0;
-    if (At('E') || At('e')) {
-        ++FNext;
-        if (!ReadExponent(exponent)) {
-            return false;
-        }
+    if ((Take('E') || Take('e')) && !ReadExponent(exponent)) {
+        return false;
     }
     SkipBlanks();
     if (FNext != FEnd) {
@@ -115,31 +123,22 @@ template <typename TChar> bool TDecimalTextReader<TChar>::Read(TPackedBcd& value
 // Digits with at most one point, packed as they are read: leading zeros are skipped, decimals
 // beyond what 64 digits can hold are dropped, and more than 64 integer digits are refused.
 template <typename TChar> bool TDecimalTextReader<TChar>::ReadMantissa(TPackedBcd& value) {
-    TDigitPacker digits;
     bool anyDigit = false;
-    int integerDigits = 0;
-    for (; FNext != FEnd && IsDigit(*FNext); ++FNext) {
+    while (Take('0')) {
         anyDigit = true;
-        const auto digit = static_cast<unsigned>(*FNext - TChar{'0'});
-        if (integerDigits == 0 && digit == 0) {
-            continue;
-        }
-        if (++integerDigits > MaxDigits) {
-            return false;
-        }
-        digits.Push(digit);
     }
+    TDigitPacker digits;
+    const int integerDigits = ReadDigits(digits, MaxDigits);
+    if (integerDigits > MaxDigits) {
+        return false;
+    }
+    anyDigit = anyDigit || integerDigits > 0;
     int places = 0;
-    if (At('.')) {
-        ++FNext;
+    if (Take('.')) {
         const int maxPlaces = MaxBcdPlaces(integerDigits);
-        for (; FNext != FEnd && IsDigit(*FNext); ++FNext) {
-            anyDigit = true;
-            if (places < maxPlaces) {
-                digits.Push(static_cast<unsigned>(*FNext - TChar{'0'}));
-                ++places;
-            }
-        }
+        const int fractionDigits = ReadDigits(digits, maxPlaces);
+        anyDigit = anyDigit || fractionDigits > 0;
+        places = std::min(fractionDigits, maxPlaces);
     }
     value.Digits = digits.Finish();
     value.Places = places;
@@ -149,14 +148,14 @@ template <typename TChar> bool TDecimalTextReader<TChar>::ReadMantissa(TPackedBc
 
 template <typename TChar> bool TDecimalTextReader<TChar>::ReadExponent(int& exponent) {
     const bool negative = ReadSign();
-    if (FNext == FEnd || !IsDigit(*FNext)) {
+    if (!IsDigit(Peek())) {
         return false;
     }
     // Saturates far beyond any exponent a held value can have.
     constexpr int Saturation = 1'000'000;
     int magnitude = 0;
-    for (const TChar digit : ReadDigits()) {
-        magnitude = std::min(Saturation, magnitude * 10 + (digit - TChar{'0'}));
+    for (; IsDigit(Peek()); ++FNext) {
+        magnitude = std::min(Saturation, magnitude * 10 + (*FNext - TChar{'0'}));
     }
     exponent = negative ? -magnitude : magnitude;
     return true;
