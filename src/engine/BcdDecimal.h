@@ -116,7 +116,8 @@ TBcd PackBcd(TBcdDecimal& value);
 // The decimal library's operations on the working form, which an evaluation keeps between its
 // operations so that only its result is packed. Each takes canonical values (as LoadPackedBcd
 // gives them: no trailing decimal zeros, zero not negative) and gives one, with the results and
-// errors of the TBcd operation of the same name; those are these between loads and a store.
+// errors of the TBcd operation of the same name; those are these between loads and a store
+// (defined beside them in Bcd.cpp, so that they inline there).
 TPackedBcd BcdAdd(TPackedBcd left, TPackedBcd right);
 TPackedBcd BcdSubtract(const TPackedBcd& left, TPackedBcd right);
 TPackedBcd BcdMultiply(const TPackedBcd& left, const TPackedBcd& right);
