@@ -132,6 +132,39 @@ std::span<const TExpressionKey> TBaseExpression::CollectNumberKeys() {
     return std::span(FormulaKeys).subspan(start, FormulaIndex - 1 - start);
 }
 
+std::optional<TBaseExpression::TDigitLiteral> TBaseExpression::DigitLiteralAtC() const {
+    constexpr std::size_t MaxExactDigits = 19; // 10^19 - 1 fits 64 bits
+    // The list ends in ekEnd, which stops every walk.
+    const TExpressionKey* const keys = FormulaKeys.data();
+    const std::size_t start = FormulaIndex - 1;
+    std::size_t i = start;
+    TDigitLiteral literal;
+    if (IsSignKey(keys[i])) {
+        literal.IsNegative = keys[i] == ekMinus;
+        ++i;
+    }
+    const auto readDigits = [&] {
+        const std::size_t first = i;
+        for (; IsDigitKey(keys[i]); ++i) {
+            literal.Digits = literal.Digits * 10 + static_cast<std::uint64_t>(keys[i] - ek0);
+        }
+        return i - first;
+    };
+    std::size_t digitCount = readDigits();
+    if (keys[i] == ekDot) {
+        ++i;
+        const std::size_t places = readDigits();
+        literal.Places = static_cast<int>(places);
+        digitCount += places;
+    }
+    if (digitCount == 0 || digitCount > MaxExactDigits || IsNumberKey(keys[i]) ||
+        keys[i] == ekDms) {
+        return std::nullopt;
+    }
+    literal.KeyCount = i - start;
+    return literal;
+}
+
 std::u16string_view TBaseExpression::CollectNumberText() {
     WriteNumberText(FNumberText, CollectNumberKeys());
     return FNumberText;

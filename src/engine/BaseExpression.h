@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -96,6 +97,26 @@ protected:
     // operators get their ekOperator1..6 class (and Oprt), ")", "," and the keys from "(" to the
     // registers are their own class, anything else is ekOthers.
     void NextCommonToken();
+
+    // A number literal of decimal digits with at most one "." (and a leading sign), read from its
+    // keys without forming its text: Digits is the literal without its point, Places the count
+    // of digits after the point.
+    struct TDigitLiteral {
+        std::uint64_t Digits = 0;
+        int Places = 0;
+        bool IsNegative = false;
+        std::size_t KeyCount = 0;
+    };
+    // The digit literal starting at C, consuming nothing; none when the number has another key
+    // (an exponent, a hexadecimal letter, a second point), more than 19 digits, or is followed
+    // by ekDms.
+    std::optional<TDigitLiteral> DigitLiteralAtC() const;
+    // Leaves C on the first key after the literal.
+    void SkipLiteral(const TDigitLiteral& literal) {
+        const std::size_t end = FormulaIndex - 1 + literal.KeyCount;
+        C = FormulaKeys[end];
+        FormulaIndex = end + 1;
+    }
 
     // The text of the number starting at C (a leading sign included), leaving C after it.
     // An exponent sign is taken with its digits; a text starting with "E" or "-E" gets a 1

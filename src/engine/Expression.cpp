@@ -70,6 +70,15 @@ double TExpression::TextToNumber(std::string_view text) {
 }
 
 void TExpression::ReadNumber() {
+    // Most literals are a few digits: their value is one exact division, as reading their text
+    // would give; every other literal is read through its text.
+    if (const auto literal = DigitLiteralAtC()) {
+        if (const auto value = ExactDecimalQuotient(literal->Digits, literal->Places)) {
+            Value = literal->IsNegative ? -*value : *value;
+            SkipLiteral(*literal);
+            return;
+        }
+    }
     const std::string_view text = CollectNumberChars();
     Value = C == ekDms && !AtEnd() ? ReadDms(text) : TextToNumber(text);
 }
