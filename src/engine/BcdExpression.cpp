@@ -59,7 +59,7 @@ void TBcdExpression::ReadNumber() {
 // The shared classification: the root operator and degree input have no class of their own
 // here and become ekOthers, which no level accepts.
 void TBcdExpression::NextToken() {
-    NextCommonToken();
+    TBaseExpression::NextToken();
 }
 
 TBcd TBcdExpression::Postfix(TExpressionKey op, const TBcd& value) {

@@ -70,6 +70,10 @@ double TExpression::TextToNumber(std::string_view text) {
 }
 
 void TExpression::ReadNumber() {
+    if (C == ekDms) {
+        Value = ReadDms("");
+        return;
+    }
     // Most literals are a few digits: their value is one exact division, as reading their text
     // would give; every other literal is read through its text.
     if (const auto literal = DigitLiteralAtC()) {
@@ -81,23 +85,6 @@ void TExpression::ReadNumber() {
     }
     const std::string_view text = CollectNumberChars();
     Value = C == ekDms && !AtEnd() ? ReadDms(text) : TextToNumber(text);
-}
-
-void TExpression::NextToken() {
-    if (!AtEnd()) {
-        if (C == ekDms) {
-            Value = ReadDms("");
-            Token = ekNumber;
-            return;
-        }
-        if (C == ekPowerRoot) {
-            Oprt = C;
-            Token = ekOperator5;
-            Step();
-            return;
-        }
-    }
-    NextCommonToken();
 }
 
 // Degrees, minutes and seconds separated by ekDms; First is the degree text already read. A
