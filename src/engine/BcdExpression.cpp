@@ -56,12 +56,6 @@ void TBcdExpression::ReadNumber() {
     Value = StrToBcd(CollectNumberText());
 }
 
-// The shared classification: the root operator and degree input have no class of their own
-// here and become ekOthers, which no level accepts.
-void TBcdExpression::NextToken() {
-    TBaseExpression::NextToken();
-}
-
 TBcd TBcdExpression::Postfix(TExpressionKey op, const TBcd& value) {
     switch (op) {
     case ekSquare:

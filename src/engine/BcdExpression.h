@@ -39,7 +39,6 @@ public:
 
 protected:
     void ReadNumber() override;
-    void NextToken() override;
 
 private:
     TBcd Factorial(const TBcd& x);
