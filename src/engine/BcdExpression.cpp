@@ -47,8 +47,15 @@ const TPackedBcd& TBcdExpression::Pi() const {
     return DecimalPi();
 }
 
-// An invalid text raises the decimal library's error, not a syntax error.
+// Most literals are a few digits, read from their keys; any other is read through its text, and
+// an invalid text raises the decimal library's error, not a syntax error.
 void TBcdExpression::ReadNumber() {
+    if (const auto literal = DigitLiteralAtC()) {
+        Value = {TPackedDigits::FromUInt64(literal->Digits), literal->Places, literal->IsNegative};
+        Value.StripTrailingZeros();
+        SkipLiteral(*literal);
+        return;
+    }
     if (!TryStrToPackedBcd(CollectNumberChars(), Value)) {
         throw EBcdException("invalid decimal text");
     }
