@@ -33,15 +33,14 @@ bool TCalculationFlow::Calculate(bool AddHistory) {
     }
     // The operator look-alikes that ToExpressionChars maps on top of ToHalfWidthUpper are
     // neither "@" nor "=", so the form serves the tests for commands and assignments too.
-    ToExpressionChars(FEditor.Text(), FExpressionChars);
-    const std::u16string_view text = FExpressionChars;
+    const std::u16string_view text = NormalizeFieldText();
     if (!text.empty() && text.front() == u'@') {
         return ExecuteTypedCommand();
     }
     if (text.find(u'=') != std::u16string_view::npos) {
         return AssignVariable(AddHistory, true, {}) != aoRefused || RefuseWithSyntaxError();
     }
-    return EvaluateText(text, AddHistory) && result;
+    return EvaluateText(AddHistory) && result;
 }
 
 bool TCalculationFlow::StepVarCalcMode(bool AddHistory, bool& Handled) {
@@ -93,8 +92,8 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     {
         const TFieldEditor::TQuiet quiet(FEditor);
         FRealTime.CancelPending();
-        ToExpressionChars(FEditor.Text(), FExpressionChars);
-        isCalculated = EvaluateText(FExpressionChars, AddHistory);
+        NormalizeFieldText();
+        isCalculated = EvaluateText(AddHistory);
     }
     if (isCalculated) {
         if (name == u"M") {
@@ -137,8 +136,13 @@ template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Eva
     return isEvaluated;
 }
 
-bool TCalculationFlow::EvaluateText(std::u16string_view Text, bool AddHistory) {
-    if (!FConverter.ConvertExpressionChars(Text)) {
+std::u16string_view TCalculationFlow::NormalizeFieldText() {
+    FEditor.CopyText(FFieldText);
+    return FConverter.Normalize(FFieldText);
+}
+
+bool TCalculationFlow::EvaluateText(bool AddHistory) {
+    if (!FConverter.ConvertNormalized()) {
         return RefuseWithSyntaxError();
     }
     return ShowOutcome([&] {

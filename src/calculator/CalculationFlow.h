@@ -69,8 +69,10 @@ public:
 
 private:
     bool IsRefusedVariableName(const std::u16string& Name) const;
-    // Text is in ToExpressionChars's form.
-    bool EvaluateText(std::u16string_view Text, bool AddHistory);
+    // Normalises the field's text in the converter; the normalised text.
+    std::u16string_view NormalizeFieldText();
+    // Evaluates the text NormalizeFieldText left in the converter.
+    bool EvaluateText(bool AddHistory);
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TEvaluation& Evaluation,
                           bool AddHistory);
     void FillHistoryEntry(TExpressionHistory& Entry, const TCalculatorRegisters& Loaded,
@@ -95,9 +97,9 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
-    // Reused from one Enter to the next: the field's text as expressions are read, and the
-    // converter with its key list.
-    std::u16string FExpressionChars;
+    // Reused from one Enter to the next: the field's text, and the converter with its
+    // normalised text and key list.
+    std::u16string FFieldText;
     TExpressionTextConvert FConverter;
     bool FIsCalc = false;
 };
