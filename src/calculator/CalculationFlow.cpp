@@ -79,7 +79,9 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     if (name.empty() || right.empty()) {
         return aoRefused;
     }
-    if (TExpressionTextConvert check(FVariables); !check.Convert(right)) {
+    // Checked with the flow's converter, whose buffers are reused; the field's text is read
+    // afresh below.
+    if (!FConverter.Convert(right)) {
         RefuseWithSyntaxError();
         return aoRefused;
     }
@@ -192,7 +194,7 @@ void TCalculationFlow::FillHistoryEntry(TExpressionHistory& Entry,
                                         const TEvaluation& Evaluation) const {
     const TCalculatorRegisters& state = Evaluation.Registers;
     const TResultDisplay& display = FPresenter.Display();
-    Entry.ExpressionText = FEditor.Text();
+    FEditor.CopyText(Entry.ExpressionText);
     Entry.Ans = state.Ans.Value;
     Entry.BcdAns = state.Ans.BcdValue;
     Entry.PreAns = Loaded.PreAns.Value;

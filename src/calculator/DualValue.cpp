@@ -36,10 +36,9 @@ TDualValue CombineDual(const TDualValue& left, const TDualValue& right, double v
 TDualValue TDualValue::FromDouble(double value) {
     TDualValue result;
     result.Value = value;
-    result.Shortest = TShortestDigits(value);
     try {
         // Through a local: a failing conversion may have written part of its result already.
-        const TBcd bcdValue = DoubleToBcd(value, result.Shortest);
+        const TBcd bcdValue = DoubleToBcd(value);
         result.BcdValue = bcdValue;
     } catch (const EBcdException&) {
         result.IsBcdValid = false;

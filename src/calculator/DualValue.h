@@ -13,8 +13,6 @@ struct TDualValue {
     double Value = 0;
     TBcd BcdValue{};
     bool IsBcdValid = true;
-    // Set by FromDouble, so that the display rounds the digits the decimal form was made from.
-    TShortestDigits Shortest{};
 
     // A double result: its decimal form is the decimal conversion.
     static TDualValue FromDouble(double value);

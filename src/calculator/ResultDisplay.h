@@ -22,9 +22,9 @@ public:
     virtual void Repaint() = 0;
 
     // Shows the value (both forms; decimal mode formats bcdValue).
-    void ShowValue(double value, const TBcd& bcdValue, const TShortestDigits& shortest = {}) {
+    void ShowValue(double value, const TBcd& bcdValue) {
         FViewer.SetBcdValue(bcdValue);
-        FViewer.SetValue(value, shortest);
+        FViewer.SetValue(value);
         Repaint();
     }
     void ShowError(const std::u16string& message) {

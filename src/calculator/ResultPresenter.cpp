@@ -44,7 +44,7 @@ std::u16string IntegerText(int value) {
 void TResultPresenter::ShowValue(const TDualValue& Value) {
     FIsShownBcdValid = Value.IsBcdValid;
     FDisplay.SetIsBigDecimal(FModes.IsBigDecimal && Value.IsBcdValid);
-    FDisplay.ShowValue(Value.Value, Value.BcdValue, Value.Shortest);
+    FDisplay.ShowValue(Value.Value, Value.BcdValue);
 }
 
 void TResultPresenter::ShowSyntaxError() {

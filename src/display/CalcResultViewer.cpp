@@ -129,11 +129,10 @@ std::u16string TCalcResultViewer::DisplayText() {
     }
 }
 
-void TCalcResultViewer::SetValue(double value, const TShortestDigits& shortest) {
+void TCalcResultViewer::SetValue(double value) {
     FIsError = false;
     FIsText = false;
     FValue = value;
-    FShortest = shortest;
 }
 
 void TCalcResultViewer::SetEng(int eng) {
@@ -203,7 +202,7 @@ std::u16string TCalcResultViewer::NormalText(double value, bool isGrouped) const
             return FloatToGroupedPatternText(value, FSignificantDigits - length + 1);
         }
     }
-    return FloatToGeneralText(value, FSignificantDigits, FShortest);
+    return FloatToGeneralText(value, FSignificantDigits);
 }
 
 std::u16string TCalcResultViewer::DecimalNormalText(bool isGrouped) const {

@@ -23,8 +23,8 @@ public:
     std::u16string DisplayText();
 
     double Value() const { return FValue; }
-    // Returns to the value state. `shortest` spares the normal form a second digit conversion.
-    void SetValue(double value, const TShortestDigits& shortest = {});
+    // Returns to the value state.
+    void SetValue(double value);
     const TBcd& BcdValue() const { return FBcdValue; }
     // Owners write it together with Value; vtNormal reads it when IsBigDecimal is set.
     void SetBcdValue(const TBcd& value) { FBcdValue = value; }
@@ -88,7 +88,6 @@ private:
     bool FIsText = false;
     std::u16string FErrorMessage;
     TBcd FBcdValue{};
-    TShortestDigits FShortest{};
     bool FIsBigDecimal = false;
     int FBcdSignificantDigits = 15;
 };

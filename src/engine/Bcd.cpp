@@ -424,12 +424,12 @@ double BcdToDouble(const TBcd& value) {
     return BcdToDouble(LoadPackedBcd(value));
 }
 
-TBcd DoubleToBcd(double value, const TShortestDigits& shortest) {
+TBcd DoubleToBcd(double value) {
     if (!std::isfinite(value)) {
         throw EBcdException("the value cannot be held as a decimal");
     }
     // The value of its 15-significant-digit text, built from the digits without the text.
-    const TDecimalDigits digits = RoundToSignificantDigits(value, 15, shortest);
+    const TDecimalDigits digits = RoundToSignificantDigits(value, 15);
     TPackedBcd packed;
     packed.Digits = TPackedDigits::FromShortDigitText(digits.Text());
     packed.Negative = value < 0;

@@ -51,9 +51,8 @@ std::u16string BcdToStr(const TBcd& value);
 // The double nearest to the exact value.
 double BcdToDouble(const TBcd& value);
 // Through the double's general text with 15 significant digits; EBcdException if it cannot be
-// held (magnitude 1E64 or more, digits below the 64th place). `shortest` spares the conversion
-// where it belongs to `value`.
-TBcd DoubleToBcd(double value, const TShortestDigits& shortest = {});
+// held (magnitude 1E64 or more, digits below the 64th place).
+TBcd DoubleToBcd(double value);
 TBcd IntegerToBcd(std::int64_t value);
 // Decimal to 32-bit integer; truncate drops the fraction, otherwise a fraction is refused.
 // Raises EConvertError (engine/EngineErrors.h) when the value does not convert.

@@ -23,12 +23,20 @@ struct TExactDecimal {
     int Q = 0;
 };
 
+// The largest power of five in 64 bits.
+constexpr int MaxFiveExponent = 27;
+
 std::uint64_t PowerOfFive(int exponent) {
-    std::uint64_t result = 1;
-    for (int i = 0; i < exponent; ++i) {
-        result *= 5;
-    }
-    return result;
+    static constexpr auto Powers = [] {
+        std::array<std::uint64_t, MaxFiveExponent + 1> powers{};
+        std::uint64_t power = 1;
+        for (std::uint64_t& entry : powers) {
+            entry = power;
+            power *= 5;
+        }
+        return powers;
+    }();
+    return Powers.at(static_cast<std::size_t>(exponent));
 }
 
 // A positive double as m x 2^e with m odd.
@@ -48,8 +56,6 @@ TOddBinary OddBinary(double magnitude) {
 }
 
 std::optional<TExactDecimal> ExactDecimal(double magnitude) {
-    // The largest power of five in 64 bits.
-    constexpr int MaxFiveExponent = 27;
     const auto [mantissa, exponent] = OddBinary(magnitude);
     // m x 2^e = (m / 5^e) x 10^e, or (m x 5^-e) x 10^e for negative e.
     if (exponent >= 0) {
@@ -205,6 +211,125 @@ std::optional<TDecimalDigits> RoundWholeNumber(double magnitude, int digits) {
     return RoundExactDigits(exact, digits);
 }
 
+// The digits of a number of exactly `count` digits, without its trailing zeros; `exponent` is
+// that of the first digit. Written two at a time from the end.
+TDecimalDigits CountedDigits(std::uint64_t value, int count, int exponent) {
+    static constexpr auto Pairs = [] {
+        std::array<char, 200> pairs{};
+        for (std::size_t i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    TDecimalDigits digits;
+    digits.Exponent = exponent;
+    digits.Count = count;
+    auto position = static_cast<std::size_t>(count);
+    while (position >= 2) {
+        position -= 2;
+        std::memcpy(digits.Digits.data() + position, Pairs.data() + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (position == 1) {
+        digits.Digits[0] = static_cast<char>('0' + value);
+    }
+    StripTrailingZeros(digits);
+    return digits;
+}
+
+// Pedantic mode knows no 128-bit type; GCC and Clang on 64-bit targets have one.
+__extension__ typedef unsigned __int128 TUInt128;
+
+// Bits needed for the value; 0 for 0.
+int BitLength(TUInt128 value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? 128 - std::countl_zero(high)
+                     : 64 - std::countl_zero(static_cast<std::uint64_t>(value));
+}
+
+// m x 2^e scaled by 10^scale as the exact fraction numerator / denominator, both below 2^127, or
+// nothing where they would not fit.
+struct TScaledFraction {
+    TUInt128 Numerator = 0;
+    TUInt128 Denominator = 1;
+};
+
+std::optional<TScaledFraction> ScaledFraction(std::uint64_t mantissa, int exponent, int scale) {
+    constexpr int MaxBits = 127;
+    if (scale > MaxFiveExponent || scale < -MaxFiveExponent) {
+        return std::nullopt;
+    }
+    // 10^scale = 5^scale x 2^scale: the powers of five and of two go above or below the line.
+    const TUInt128 five = PowerOfFive(std::abs(scale));
+    TScaledFraction fraction{mantissa, 1};
+    (scale >= 0 ? fraction.Numerator : fraction.Denominator) *= five;
+    const int twos = exponent + scale;
+    TUInt128& shifted = twos >= 0 ? fraction.Numerator : fraction.Denominator;
+    if (BitLength(shifted) + std::abs(twos) > MaxBits) {
+        return std::nullopt;
+    }
+    shifted <<= std::abs(twos);
+    return fraction;
+}
+
+struct TQuotient {
+    TUInt128 Whole = 0;
+    TUInt128 Remainder = 0;
+};
+
+// A power of two below the line, the common case of values near 1, is a shift.
+TQuotient Divide(const TScaledFraction& fraction) {
+    if ((fraction.Denominator & (fraction.Denominator - 1)) == 0) {
+        const auto low = static_cast<std::uint64_t>(fraction.Denominator);
+        const auto high = static_cast<std::uint64_t>(fraction.Denominator >> 64);
+        const int shift = low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);
+        return {fraction.Numerator >> shift, fraction.Numerator & (fraction.Denominator - 1)};
+    }
+    const TUInt128 whole = fraction.Numerator / fraction.Denominator;
+    return {whole, fraction.Numerator - whole * fraction.Denominator};
+}
+
+// |value| rounded to `digits` significant digits in exact integer arithmetic: the value scaled by
+// a power of ten so that `digits` digits stand before the point, then its remainder compared
+// with one half. Nothing where the scaled fraction does not fit in 128 bits (magnitudes far from
+// 1) or for subnormal values.
+std::optional<TDecimalDigits> RoundByScaling(double magnitude, int digits) {
+    if (magnitude < std::numeric_limits<double>::min()) {
+        return std::nullopt;
+    }
+    // A normal double: the 52 stored bits below an implicit leading one, and a biased exponent.
+    constexpr int FractionBits = 52;
+    constexpr int ExponentBias = 1023;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa =
+        (bits & ((std::uint64_t{1} << FractionBits) - 1)) | (std::uint64_t{1} << FractionBits);
+    const int leadingBitExponent = static_cast<int>(bits >> FractionBits) - ExponentBias;
+    const int exponent = leadingBitExponent - FractionBits;
+    // floor(log10(2^leadingBitExponent)): the decimal exponent is this or one more.
+    int decimalExponent = (leadingBitExponent * 78913) >> 18;
+    const std::uint64_t limit = PowerOfFive(digits) << digits; // 10^digits
+    for (int attempt = 0; attempt < 2; ++attempt, ++decimalExponent) {
+        const auto scaled = ScaledFraction(mantissa, exponent, digits - 1 - decimalExponent);
+        if (!scaled) {
+            return std::nullopt;
+        }
+        const auto [whole, remainder] = Divide(*scaled);
+        if (whole >= limit) {
+            continue; // the decimal exponent is one more
+        }
+        auto rounded = static_cast<std::uint64_t>(whole);
+        if (remainder >= scaled->Denominator - remainder) {
+            ++rounded;
+        }
+        if (rounded == limit) {
+            return CountedDigits(1, 1, decimalExponent + 1);
+        }
+        return CountedDigits(rounded, digits, decimalExponent);
+    }
+    return std::nullopt;
+}
+
 TDecimalDigits ShortestTextDigits(double magnitude) {
     std::array<char, 32> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
@@ -218,14 +343,12 @@ TDecimalDigits ShortestTextDigits(double magnitude) {
 // boundary would itself be a shorter text that reads back, unless the shortest text is the
 // boundary. Returns nothing in that case, for more than 15 digits, and for subnormal values,
 // whose shortest text can be far from the value (5E-324 for 4.94065645841247E-324).
-std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits,
-                                                const TShortestDigits& shortest) {
+std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits) {
     constexpr int MaxShortcutDigits = 15;
     if (digits > MaxShortcutDigits || magnitude < std::numeric_limits<double>::min()) {
         return std::nullopt;
     }
-    const auto known = shortest.For(magnitude);
-    const TDecimalDigits result = known ? *known : ShortestTextDigits(magnitude);
+    const TDecimalDigits result = ShortestTextDigits(magnitude);
     // The shortest text on a boundary: which side the value lies on is not in the text.
     if (result.Count == digits + 1 && result.Digits[static_cast<std::size_t>(digits)] == '5') {
         return std::nullopt;
@@ -236,33 +359,12 @@ std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits,
 
 } // namespace
 
-TShortestDigits::TShortestDigits(double value) : FMagnitude(std::fabs(value)) {
-    if (std::isfinite(value) && FMagnitude >= std::numeric_limits<double>::min() &&
-        !IsExactWholeNumber(FMagnitude)) {
-        const TDecimalDigits digits = ShortestTextDigits(FMagnitude);
-        std::copy_n(digits.Digits.begin(), digits.Count, FDigits.begin());
-        FCount = static_cast<std::int8_t>(digits.Count);
-        FExponent = static_cast<std::int16_t>(digits.Exponent);
-    }
-}
-
-std::optional<TDecimalDigits> TShortestDigits::For(double value) const {
-    if (FCount == 0 || std::fabs(value) != FMagnitude) {
-        return std::nullopt;
-    }
-    TDecimalDigits digits;
-    std::copy_n(FDigits.begin(), FCount, digits.Digits.begin());
-    digits.Count = FCount;
-    digits.Exponent = FExponent;
-    return digits;
-}
-
 char TDecimalDigits::DigitAt(int exponent) const {
     const int index = Exponent - exponent;
     return index >= 0 && index < Count ? Digits[index] : '0';
 }
 
-TDecimalDigits RoundToSignificantDigits(double value, int digits, const TShortestDigits& shortest) {
+TDecimalDigits RoundToSignificantDigits(double value, int digits) {
     RequireFinite(value);
     if (digits < 1 || digits > 17) {
         throw std::invalid_argument("significant digits out of range");
@@ -274,7 +376,10 @@ TDecimalDigits RoundToSignificantDigits(double value, int digits, const TShortes
     if (const auto whole = RoundWholeNumber(magnitude, digits)) {
         return *whole;
     }
-    if (const auto shortcut = RoundShortestText(magnitude, digits, shortest)) {
+    if (const auto scaled = RoundByScaling(magnitude, digits)) {
+        return *scaled;
+    }
+    if (const auto shortcut = RoundShortestText(magnitude, digits)) {
         return *shortcut;
     }
     // to_chars rounds halves to even; only an exact tie needs the other direction.
@@ -322,8 +427,7 @@ TDecimalDigits RoundToDecimalPlaces(double value, int places) {
     return result;
 }
 
-std::u16string FloatToGeneralText(double value, int significantDigits,
-                                  const TShortestDigits& shortest) {
+std::u16string FloatToGeneralText(double value, int significantDigits) {
     if (std::isnan(value)) {
         return u"NAN";
     }
@@ -334,7 +438,7 @@ std::u16string FloatToGeneralText(double value, int significantDigits,
         return u"0";
     }
     const int precision = std::clamp(significantDigits, 2, 17);
-    const TDecimalDigits digits = RoundToSignificantDigits(value, precision, shortest);
+    const TDecimalDigits digits = RoundToSignificantDigits(value, precision);
     // Built in place: at most a sign, 17 digits, a point and four zeros, or an exponent.
     std::array<char16_t, 32> text{};
     std::size_t length = 0;

@@ -26,30 +26,9 @@ struct TDecimalDigits {
     char DigitAt(int exponent) const;
 };
 
-// The shortest digits that read back as a double, kept beside it so that its roundings to 15 or
-// fewer digits need no second conversion. Empty where those roundings do without them (zero,
-// whole numbers below 2^53, subnormal and non-finite values).
-class TShortestDigits {
-public:
-    TShortestDigits() = default;
-    explicit TShortestDigits(double value);
-
-    // The digits if they are those of |value|.
-    std::optional<TDecimalDigits> For(double value) const;
-
-private:
-    // Compact, since values are copied often: at most 17 digits, none when empty.
-    double FMagnitude = 0;
-    std::array<char, 17> FDigits{};
-    std::int8_t FCount = 0;
-    std::int16_t FExponent = 0;
-};
-
 // |value| rounded to `digits` (1..17) significant digits, halves away from zero, decided on the
-// exact binary value. `value` must be finite; std::invalid_argument otherwise. `shortest` is
-// used where it belongs to `value`.
-TDecimalDigits RoundToSignificantDigits(double value, int digits,
-                                        const TShortestDigits& shortest = {});
+// exact binary value. `value` must be finite; std::invalid_argument otherwise.
+TDecimalDigits RoundToSignificantDigits(double value, int digits);
 
 // |value| rounded to `places` (0..20) decimal places, halves away from zero. `value` must be
 // finite and below 1E17 in magnitude; std::invalid_argument otherwise.
@@ -59,7 +38,6 @@ TDecimalDigits RoundToDecimalPlaces(double value, int places);
 // zero): positional for 0.0001 <= |v| < 10^p, otherwise "d.dddE-x". Used by the decimal
 // conversion of doubles and by the result display. Zero of either sign gives "0"; NaN gives
 // "NAN" and the infinities "INF" and "-INF".
-std::u16string FloatToGeneralText(double value, int significantDigits,
-                                  const TShortestDigits& shortest = {});
+std::u16string FloatToGeneralText(double value, int significantDigits);
 
 } // namespace kalvio

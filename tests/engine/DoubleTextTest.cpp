@@ -199,17 +199,19 @@ TEST(RoundToDecimalPlacesTest, AgreesWithTheExactExpansion) {
     }
 }
 
-// Digits kept beside a double give the same roundings, also on a boundary the shortest text
-// sits on, and digits of another double are not used.
-TEST(ShortestDigitsTest, RoundsAsAFreshConversionAndIgnoresOtherValues) {
-    for (const double value : {0.1 + 0.2, -2.0 / 3.0, 1.25e-7, 0.125, 6.02214076e23, 1.5}) {
-        const TShortestDigits shortest(value);
-        for (int digits = 1; digits <= 17; ++digits) {
-            EXPECT_EQ(FloatToGeneralText(value, digits, shortest),
-                      FloatToGeneralText(value, digits))
-                << value << " " << digits;
+// Everyday values, the edges of the range rounded by exact scaling (powers of ten, carries into
+// another digit, exact halves) and their neighbours, at every digit count.
+TEST(RoundToSignificantDigitsTest, EverydayValuesAndEdgesAgreeWithTheExactExpansion) {
+    for (const double base :
+         {0.1 + 0.2, -2.0 / 3.0, 1.25e-7, 0.125, 6.02214076e23, 1.5, 9.5, 999999999999999.5,
+          0.99999999999999994, 1e-13, 1e15, 1e27, 1e-28, 123456789012345.67, 5e-324, 1e300}) {
+        for (const double value :
+             {base, std::nextafter(base, 0.0), std::nextafter(base, 2 * base)}) {
+            for (int digits = 1; digits <= 17; ++digits) {
+                ExpectSame(RoundToSignificantDigits(value, digits),
+                           RoundReference(ExactExpansion(value), digits), value);
+            }
         }
-        EXPECT_EQ(FloatToGeneralText(value * 3, 10, shortest), FloatToGeneralText(value * 3, 10));
     }
 }
 
