@@ -6,25 +6,12 @@
 #include "engine/ExpressionTextConvert.h"
 #include "engine/MojiConvert.h"
 
-#include <any>
 #include <exception>
 #include <memory>
 #include <string_view>
 #include <utility>
 
 namespace kalvio {
-namespace {
-
-// What a history entry keeps of its evaluation (the text evaluated, the registers and variables it
-// read) to evaluate it again in another angle unit. The variables are shared with the other
-// entries made while they did not change.
-struct THistoryEvaluation {
-    std::u16string Text;
-    TCalculatorRegisters Registers;
-    std::shared_ptr<const TVariableDictionary::TNamedValues> Variables;
-};
-
-} // namespace
 
 TCalculationFlow::TCalculationFlow(const TParts& Parts)
     : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
@@ -188,7 +175,9 @@ void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
         }
     }
     if (AddHistory) {
-        FHistory.Add(MakeHistoryEntry(loaded, Evaluation));
+        if (TExpressionHistory* entry = FHistory.Append()) {
+            FillHistoryEntry(*entry, loaded, Evaluation);
+        }
         FEvents.HistoryChanged();
         FHistory.SetIndex(FHistory.Count() - 1);
         if (FHistory.Count() > 0) {
@@ -197,30 +186,36 @@ void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
     }
 }
 
-TExpressionHistory TCalculationFlow::MakeHistoryEntry(const TCalculatorRegisters& Loaded,
-                                                      const TEvaluation& Evaluation) const {
+// Every field is written: the entry may be a recycled one.
+void TCalculationFlow::FillHistoryEntry(TExpressionHistory& Entry,
+                                        const TCalculatorRegisters& Loaded,
+                                        const TEvaluation& Evaluation) const {
     const TCalculatorRegisters& state = Evaluation.Registers;
     const TResultDisplay& display = FPresenter.Display();
-    TExpressionHistory entry;
-    entry.ExpressionText = FEditor.Text();
+    Entry.ExpressionText = FEditor.Text();
+    Entry.Ans = state.Ans.Value;
+    Entry.BcdAns = state.Ans.BcdValue;
+    Entry.PreAns = Loaded.PreAns.Value;
+    Entry.BcdPreAns = Loaded.PreAns.BcdValue;
+    Entry.VarM = state.VarM.Value;
+    Entry.BcdVarM = state.VarM.BcdValue;
+    Entry.VarGT = state.VarGT.Value;
+    Entry.BcdVarGT = state.VarGT.BcdValue;
+    Entry.AngleMode = FModes.AngleMode;
+    Entry.ViewMode = display.ViewMode();
+    Entry.DigitNumber = display.DigitNumber();
+    Entry.IsGroupingSeparator = display.IsGroupingSeparator();
+    Entry.Value = Evaluation.Value.Value;
+    Entry.BcdValue = Evaluation.Value.BcdValue;
     // The text evaluated (an assignment's right side) with what it read, to evaluate it again in
-    // another angle unit.
-    entry.Evaluation = THistoryEvaluation{entry.ExpressionText, Loaded, FVariables.SharedValues()};
-    entry.Ans = state.Ans.Value;
-    entry.BcdAns = state.Ans.BcdValue;
-    entry.PreAns = Loaded.PreAns.Value;
-    entry.BcdPreAns = Loaded.PreAns.BcdValue;
-    entry.VarM = state.VarM.Value;
-    entry.BcdVarM = state.VarM.BcdValue;
-    entry.VarGT = state.VarGT.Value;
-    entry.BcdVarGT = state.VarGT.BcdValue;
-    entry.AngleMode = FModes.AngleMode;
-    entry.ViewMode = display.ViewMode();
-    entry.DigitNumber = display.DigitNumber();
-    entry.IsGroupingSeparator = display.IsGroupingSeparator();
-    entry.Value = Evaluation.Value.Value;
-    entry.BcdValue = Evaluation.Value.BcdValue;
-    return entry;
+    // another angle unit. A record no copy of the entry shares is written over in place.
+    if (!Entry.Evaluation || Entry.Evaluation.use_count() > 1) {
+        Entry.Evaluation = std::make_shared<THistoryEvaluation>();
+    }
+    THistoryEvaluation& evaluation = *Entry.Evaluation;
+    evaluation.Text = Entry.ExpressionText;
+    evaluation.Registers = Loaded;
+    evaluation.Variables = FVariables.SharedValues();
 }
 
 TRealTimeSnapshot TCalculationFlow::Snapshot(std::u16string Text,
@@ -289,7 +284,7 @@ void TCalculationFlow::ShowNewestEntry(TShowEntry How) {
 // and variable values it read the first time. An entry from the settings file has no such
 // record and shows its recorded value.
 void TCalculationFlow::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain) {
-    const auto* evaluation = std::any_cast<THistoryEvaluation>(&Entry.Evaluation);
+    const THistoryEvaluation* evaluation = Entry.Evaluation.get();
     if (IsEvaluatedAgain && evaluation != nullptr) {
         ShowEvaluation(Snapshot(evaluation->Text, evaluation->Registers,
                                 TVariableDictionary::FromValues(*evaluation->Variables)));

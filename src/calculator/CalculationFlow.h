@@ -75,8 +75,8 @@ private:
     bool EvaluateText(bool AddHistory);
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TEvaluation& Evaluation,
                           bool AddHistory);
-    TExpressionHistory MakeHistoryEntry(const TCalculatorRegisters& Loaded,
-                                        const TEvaluation& Evaluation) const;
+    void FillHistoryEntry(TExpressionHistory& Entry, const TCalculatorRegisters& Loaded,
+                          const TEvaluation& Evaluation) const;
     void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
     bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
     // The result is on show either way; false after a failure.

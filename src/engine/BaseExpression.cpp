@@ -36,39 +36,41 @@ void WriteNumberText(std::basic_string<TChar>& text, std::span<const TExpression
     }
 }
 
-// The token class of a key that is neither a number nor a sign.
-TExpressionKey ClassOf(TExpressionKey key) {
-    switch (key) {
-    case ekAdd:
-    case ekSub:
-        return ekOperator1;
-    case ekMulti:
-    case ekDiv:
-    case ekQuotient:
-    case ekMod:
-        return ekOperator2;
-    case ekMultiPriority1:
-        return ekOperator3;
-    case ekPower:
-        return ekOperator4;
-    case ekSquare:
-    case ekCube:
-    case ekReciprocal:
-    case ekFactorial:
-    case ekPercent:
-        return ekOperator5;
-    case ekMultiPriority2:
-        return ekOperator6;
-    case ekRParen:
-    case ekComma:
-        return key;
-    default:
-        return key >= ekLParen && key <= ekVariableEnd ? key : ekOthers;
+constexpr TBaseExpression::TTokenClasses MakeTokenClasses(TBaseExpression::TTokenRows rows) {
+    TBaseExpression::TTokenClasses classes{};
+    for (std::size_t k = 0; k < classes.size(); ++k) {
+        const auto key = static_cast<TExpressionKey>(k);
+        TExpressionKey tokenClass = ekOthers;
+        if (IsNumberKey(key)) {
+            tokenClass = ekNumber;
+        } else if (IsSignKey(key)) {
+            tokenClass = ekPlus;
+        } else if (key == ekAdd || key == ekSub) {
+            tokenClass = ekOperator1;
+        } else if (key == ekMulti || key == ekDiv || key == ekQuotient || key == ekMod) {
+            tokenClass = ekOperator2;
+        } else if (key == ekMultiPriority1) {
+            tokenClass = ekOperator3;
+        } else if (key == ekPower) {
+            tokenClass = ekOperator4;
+        } else if (key == ekSquare || key == ekCube || key == ekReciprocal || key == ekFactorial ||
+                   key == ekPercent) {
+            tokenClass = ekOperator5;
+        } else if (key == ekMultiPriority2) {
+            tokenClass = ekOperator6;
+        } else if (key == ekRParen || key == ekComma ||
+                   IsKeyInRange(key, ekLParen, ekVariableEnd)) {
+            tokenClass = key;
+        } else if (rows.HasSexagesimalAndRoot && key == ekDms) {
+            tokenClass = ekNumber;
+        } else if (rows.HasSexagesimalAndRoot && key == ekPowerRoot) {
+            tokenClass = ekOperator5;
+        } else if (rows.HasCoordinates && (key == ekPol || key == ekRec)) {
+            tokenClass = key;
+        }
+        classes[k] = tokenClass;
     }
-}
-
-bool IsOperatorClass(TExpressionKey tokenClass) {
-    return tokenClass >= ekOperator1 && tokenClass <= ekOperator6;
+    return classes;
 }
 
 } // namespace
@@ -95,23 +97,12 @@ void TBaseExpression::Step() {
     }
 }
 
-void TBaseExpression::NextCommonToken() {
-    if (AtEnd()) {
-        Token = ekNewLine;
-        return;
-    }
-    if (IsNumberKey(C) || (IsSignKey(C) && IsNumberKey(PeekKey()))) {
-        ReadNumber();
-        Token = ekNumber;
-        return;
-    }
-    if (!IsSignKey(C)) {
-        Token = ClassOf(C);
-        if (IsOperatorClass(Token)) {
-            Oprt = C;
-        }
-    }
-    Step();
+const TBaseExpression::TTokenClasses& TBaseExpression::TokenClasses(TTokenRows rows) {
+    static constexpr std::array<TTokenClasses, 4> tables = {
+        MakeTokenClasses({}), MakeTokenClasses({.HasSexagesimalAndRoot = true}),
+        MakeTokenClasses({.HasCoordinates = true}),
+        MakeTokenClasses({.HasSexagesimalAndRoot = true, .HasCoordinates = true})};
+    return tables[(rows.HasSexagesimalAndRoot ? 1 : 0) + (rows.HasCoordinates ? 2 : 0)];
 }
 
 std::span<const TExpressionKey> TBaseExpression::CollectNumberKeys() {
@@ -130,6 +121,39 @@ std::span<const TExpressionKey> TBaseExpression::CollectNumberKeys() {
         } while (!AtEnd() && (IsDigitKey(C) || IsSignKey(C)));
     }
     return std::span(FormulaKeys).subspan(start, FormulaIndex - 1 - start);
+}
+
+std::optional<TBaseExpression::TDigitLiteral> TBaseExpression::DigitLiteralAtC() const {
+    constexpr std::size_t MaxExactDigits = 19; // 10^19 - 1 fits 64 bits
+    // The list ends in ekEnd, which stops every walk.
+    const TExpressionKey* const keys = FormulaKeys.data();
+    const std::size_t start = FormulaIndex - 1;
+    std::size_t i = start;
+    TDigitLiteral literal;
+    if (IsSignKey(keys[i])) {
+        literal.IsNegative = keys[i] == ekMinus;
+        ++i;
+    }
+    const auto readDigits = [&] {
+        const std::size_t first = i;
+        for (; IsDigitKey(keys[i]); ++i) {
+            literal.Digits = literal.Digits * 10 + static_cast<std::uint64_t>(keys[i] - ek0);
+        }
+        return i - first;
+    };
+    std::size_t digitCount = readDigits();
+    if (keys[i] == ekDot) {
+        ++i;
+        const std::size_t places = readDigits();
+        literal.Places = static_cast<int>(places);
+        digitCount += places;
+    }
+    if (digitCount == 0 || digitCount > MaxExactDigits || IsNumberKey(keys[i]) ||
+        keys[i] == ekDms) {
+        return std::nullopt;
+    }
+    literal.KeyCount = i - start;
+    return literal;
 }
 
 std::u16string_view TBaseExpression::CollectNumberText() {

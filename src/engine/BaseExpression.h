@@ -4,8 +4,10 @@
 
 #include "engine/ExpressionKey.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -44,14 +46,14 @@ private:
 //   ReadNumber  - called when a number starts at C (a number key, or a sign directly followed
 //                 by one): read it (usually from CollectNumberText), keep the value, and leave C
 //                 on the first key after the number.
-//   NextToken   - classify C into Token/Oprt and move on; NextCommonToken does every key both
-//                 engines share.
+//   token rows  - the keys it classifies beyond the common ones (AddTokenRows); NextToken looks
+//                 every key up in the one table that results.
 //   Factor      - a virtual primary of its own number type; the grammar levels above it are the
 //                 engine's own (EvalSum ... EvalTightProduct).
 // and a Calc that calls StartScan, NextToken, EvalSum and then requires Token == ekNewLine.
 //
 // Scan invariants: C is the current (not yet classified) key and FormulaIndex is one past it;
-// once ekEnd is current, AtEnd() holds and the next NextCommonToken yields ekNewLine. Nested
+// once ekEnd is current, AtEnd() holds and the next NextToken yields ekNewLine. Nested
 // parse levels must enter and leave a nesting level so that deep nesting fails as a syntax error
 // before the stack runs out.
 class TBaseExpression {
@@ -76,9 +78,49 @@ public:
     // so a 1 MiB thread stack keeps a wide margin.
     static constexpr int MaxNestingDepth = 256;
 
+    // The rows an engine adds to the classification both engines share.
+    struct TTokenRows {
+        // ekDms starts a number (sexagesimal) and ekPowerRoot is a postfix-level operator.
+        bool HasSexagesimalAndRoot = false;
+        // ekPol and ekRec are tokens of their own.
+        bool HasCoordinates = false;
+    };
+    // The token class of every key under a set of rows: ekNumber where a number starts, ekPlus
+    // for a sign (a number when a number key follows, else skipped), ekOperator1..6 for the
+    // operators, the key itself for ")", ",", "(" to the registers and the rows' own keys,
+    // ekOthers for the rest.
+    using TTokenClasses = std::array<TExpressionKey, 256>;
+    static const TTokenClasses& TokenClasses(TTokenRows rows);
+
 protected:
     virtual void ReadNumber() = 0;
-    virtual void NextToken() = 0;
+    // Classifies C into Token (and Oprt for an operator) and moves on: ekNewLine at the end,
+    // ReadNumber for a number, a sign not followed by a number is skipped without changing Token.
+    virtual void NextToken() {
+        if (AtEnd()) {
+            Token = ekNewLine;
+            return;
+        }
+        const TExpressionKey tokenClass = (*FTokenClasses)[C];
+        if (tokenClass == ekNumber || (tokenClass == ekPlus && IsNumberKey(PeekKey()))) {
+            ReadNumber();
+            Token = ekNumber;
+            return;
+        }
+        if (tokenClass != ekPlus) {
+            Token = tokenClass;
+            if (tokenClass >= ekOperator1 && tokenClass <= ekOperator6) {
+                Oprt = C;
+            }
+        }
+        Step();
+    }
+    // Widens the classification by the given rows (those already added stay).
+    void AddTokenRows(TTokenRows rows) {
+        FTokenRows.HasSexagesimalAndRoot |= rows.HasSexagesimalAndRoot;
+        FTokenRows.HasCoordinates |= rows.HasCoordinates;
+        FTokenClasses = &TokenClasses(FTokenRows);
+    }
 
     // Whether a key list has been set.
     bool HasFormula() const { return !FormulaKeys.empty(); }
@@ -91,11 +133,25 @@ protected:
     // The key after C (ekEnd at the end).
     TExpressionKey PeekKey() const { return AtEnd() ? ekEnd : FormulaKeys[FormulaIndex]; }
 
-    // The classification both engines share: ekNewLine at the end, ReadNumber for a number
-    // (Token ekNumber), a sign not followed by a number is skipped without changing Token,
-    // operators get their ekOperator1..6 class (and Oprt), ")", "," and the keys from "(" to the
-    // registers are their own class, anything else is ekOthers.
-    void NextCommonToken();
+    // A number literal of decimal digits with at most one "." (and a leading sign), read from its
+    // keys without forming its text: Digits is the literal without its point, Places the count
+    // of digits after the point.
+    struct TDigitLiteral {
+        std::uint64_t Digits = 0;
+        int Places = 0;
+        bool IsNegative = false;
+        std::size_t KeyCount = 0;
+    };
+    // The digit literal starting at C, consuming nothing; none when the number has another key
+    // (an exponent, a hexadecimal letter, a second point), more than 19 digits, or is followed
+    // by ekDms.
+    std::optional<TDigitLiteral> DigitLiteralAtC() const;
+    // Leaves C on the first key after the literal.
+    void SkipLiteral(const TDigitLiteral& literal) {
+        const std::size_t end = FormulaIndex - 1 + literal.KeyCount;
+        C = FormulaKeys[end];
+        FormulaIndex = end + 1;
+    }
 
     // The text of the number starting at C (a leading sign included), leaving C after it.
     // An exponent sign is taken with its digits; a text starting with "E" or "-E" gets a 1
@@ -131,6 +187,8 @@ protected:
     TExpressionKey Token = ekShift;
 
 private:
+    TTokenRows FTokenRows;
+    const TTokenClasses* FTokenClasses = &TokenClasses({});
     TExpressionKeyList FormulaKeys;
     // The keys of the number starting at C, leaving C after it.
     std::span<const TExpressionKey> CollectNumberKeys();

@@ -54,12 +54,6 @@ void TBcdExpression::ReadNumber() {
     }
 }
 
-// The shared classification: the root operator and degree input have no class of their own
-// here and become ekOthers, which no level accepts.
-void TBcdExpression::NextToken() {
-    NextCommonToken();
-}
-
 TPackedBcd TBcdExpression::Postfix(TExpressionKey op, const TPackedBcd& value) {
     switch (op) {
     case ekSquare:

@@ -48,7 +48,6 @@ public:
 
 protected:
     void ReadNumber() override;
-    void NextToken() override;
 
 private:
     TPackedBcd Factorial(const TPackedBcd& x);

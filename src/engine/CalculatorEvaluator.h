@@ -18,6 +18,9 @@ namespace kalvio {
 // CalculatorEvaluator.inl, instantiated once per engine.
 template <typename TEngine, typename TNumber> class TCalculatorEvaluator : public TEngine {
 public:
+    // "Pol(" and "Rec(" become tokens of their own.
+    TCalculatorEvaluator() { this->AddTokenRows({.HasCoordinates = true}); }
+
     // A double goes by value, a decimal by reference.
     using TValue = std::conditional_t<std::is_arithmetic_v<TNumber>, TNumber, const TNumber&>;
 
@@ -45,8 +48,6 @@ public:
     }
 
 protected:
-    // "Pol(" and "Rec(" become tokens of their own; every other key is the engine's.
-    void NextToken() override;
     // A register or a variable as the current token: reads and consumes it and gives true;
     // false (nothing consumed) for any other token, at the cost of two comparisons.
     bool ReadRegister(TNumber& value) {

@@ -43,16 +43,6 @@ TNumber VariableOperand(const TVariableDictionary& dictionary, std::int32_t numb
 } // namespace calculator_evaluator
 
 template <typename TEngine, typename TNumber>
-void TCalculatorEvaluator<TEngine, TNumber>::NextToken() {
-    if (!this->AtEnd() && (this->C == ekPol || this->C == ekRec)) {
-        this->Token = this->C;
-        this->Step();
-        return;
-    }
-    TEngine::NextToken();
-}
-
-template <typename TEngine, typename TNumber>
 TNumber TCalculatorEvaluator<TEngine, TNumber>::RegisterValue(TExpressionKey reg) const {
     using calculator_evaluator::CountOperand;
     using calculator_evaluator::Operand;

@@ -5,7 +5,6 @@
 #include "engine/EngineErrors.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -20,10 +19,6 @@ constexpr double kTwoPow63 = 9223372036854775808.0;
 bool IsDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
-
-constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 bool FitsInt64(double x) {
     return x >= -kTwoPow63 && x < kTwoPow63;
@@ -85,15 +80,6 @@ double WideIntegerQuotient(double dividend, double divisor) {
 }
 
 } // namespace
-
-std::optional<double> ExactDecimalQuotient(std::uint64_t digits, int places) {
-    constexpr std::uint64_t ExactIntegerLimit = std::uint64_t{1} << 53;
-    if (digits > ExactIntegerLimit || places < 0 ||
-        places >= static_cast<int>(ExactPowersOfTen.size())) {
-        return std::nullopt;
-    }
-    return static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(places)];
-}
 
 std::optional<double> ParseDecimalLiteral(std::string_view text) {
     std::size_t i = 0;

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,7 +13,18 @@ namespace kalvio {
 
 // digits / 10^places correctly rounded, when both are exact doubles (digits up to 2^53, places
 // from 0 to 22), so that one division gives what reading the decimal text would; else nothing.
-std::optional<double> ExactDecimalQuotient(std::uint64_t digits, int places);
+// Inline: every short number literal takes this way.
+inline std::optional<double> ExactDecimalQuotient(std::uint64_t digits, int places) {
+    constexpr std::array<double, 23> ExactPowersOfTen = {
+        1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t ExactIntegerLimit = std::uint64_t{1} << 53;
+    if (digits > ExactIntegerLimit || places < 0 ||
+        places >= static_cast<int>(ExactPowersOfTen.size())) {
+        return std::nullopt;
+    }
+    return static_cast<double>(digits) / ExactPowersOfTen[static_cast<std::size_t>(places)];
+}
 
 // The double engine's constants: π as the calculator's double, and the rounding residue (a sum
 // or a function value this small is cleared only where it is also this small relative to its

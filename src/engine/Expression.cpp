@@ -70,25 +70,21 @@ double TExpression::TextToNumber(std::string_view text) {
 }
 
 void TExpression::ReadNumber() {
-    const std::string_view text = CollectNumberChars();
-    Value = C == ekDms && !AtEnd() ? ReadDms(text) : TextToNumber(text);
-}
-
-void TExpression::NextToken() {
-    if (!AtEnd()) {
-        if (C == ekDms) {
-            Value = ReadDms("");
-            Token = ekNumber;
-            return;
-        }
-        if (C == ekPowerRoot) {
-            Oprt = C;
-            Token = ekOperator5;
-            Step();
+    if (C == ekDms) {
+        Value = ReadDms("");
+        return;
+    }
+    // Most literals are a few digits: their value is one exact division, as reading their text
+    // would give; every other literal is read through its text.
+    if (const auto literal = DigitLiteralAtC()) {
+        if (const auto value = ExactDecimalQuotient(literal->Digits, literal->Places)) {
+            Value = literal->IsNegative ? -*value : *value;
+            SkipLiteral(*literal);
             return;
         }
     }
-    NextCommonToken();
+    const std::string_view text = CollectNumberChars();
+    Value = C == ekDms && !AtEnd() ? ReadDms(text) : TextToNumber(text);
 }
 
 // Degrees, minutes and seconds separated by ekDms; First is the degree text already read. A

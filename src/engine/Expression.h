@@ -19,6 +19,8 @@ namespace kalvio {
 // and the root operator, and knows the functions, HEX, BIN, LOGXY, ROUNDOFF and LOGN.
 class TExpression : public TExpressionGrammar<TExpression, double> {
 public:
+    TExpression() { AddTokenRows({.HasSexagesimalAndRoot = true}); }
+
     TAngleType AngleMode() const { return FAngleMode; }
     void SetAngleMode(TAngleType AAngleMode) { FAngleMode = AAngleMode; }
     // Kept for the keypad's hyp latch; evaluation does not read it.
@@ -58,8 +60,8 @@ public:
     double ExtraFactor();
 
 protected:
+    // Also reads a sexagesimal number that starts with ekDms.
     void ReadNumber() override;
-    void NextToken() override;
 
     // A trigonometric or hyperbolic function of x in the angle unit, exactly 0 at its zeros.
     double EvalTrig(TExpressionKey function, double x);

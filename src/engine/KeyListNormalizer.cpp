@@ -3,7 +3,9 @@
 #include "engine/KeyListNormalizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace kalvio {
 
@@ -31,59 +33,120 @@ private:
     bool FInExponent = false;
 };
 
-// An operand follows unless the next key continues or ends the current one.
-bool OperandFollows(TExpressionKey next) {
-    return next != ekEnd && !IsOperatorKey(next) && !IsPowerKey(next) && next != ekFactorial &&
-           next != ekPercent && next != ekRParen && next != ekComma;
+// What the first pass needs to know of a key, one table lookup per key.
+enum TKeyTrait : std::uint8_t {
+    ktInsertAfterOperand = 1 << 0, // ")" or a built-in variable: an operand after it is multiplied
+    ktInsertBeforeNumber = 1 << 1, // a postfix operator: a number literal after it is multiplied
+    ktBinaryPlusMinus = 1 << 2,    // ekAdd, ekSub: a sign where an operand begins
+    ktEndsOperand = 1 << 3,        // no operand follows: an operator, ")", "," or the end
+    ktSignAfter = 1 << 4,          // a plus or minus after it is a sign
+    ktNumber = 1 << 5,
+    ktLaterPass = 1 << 6, // a sign, an exponent or a deletion mark: the later passes have work
+    ktRule = ktInsertAfterOperand | ktInsertBeforeNumber | ktBinaryPlusMinus,
+};
+
+constexpr std::array<std::uint8_t, 256> KeyTraits = [] {
+    std::array<std::uint8_t, 256> traits{};
+    for (int k = 0; k < 256; ++k) {
+        const auto key = static_cast<TExpressionKey>(k);
+        std::uint8_t t = 0;
+        if (key == ekRParen || IsVariableKey(key)) {
+            t |= ktInsertAfterOperand;
+        }
+        if (key == ekSquare || key == ekCube || key == ekReciprocal || key == ekFactorial ||
+            key == ekPercent) {
+            t |= ktInsertBeforeNumber;
+        }
+        if (key == ekAdd || key == ekSub) {
+            t |= ktBinaryPlusMinus;
+        }
+        if (key == ekEnd || IsOperatorKey(key) || IsPowerKey(key) || key == ekFactorial ||
+            key == ekPercent || key == ekRParen || key == ekComma) {
+            t |= ktEndsOperand;
+        }
+        if (key == ekLParen || IsOperatorKey(key) || IsFunctionKey(key) || key == ekPower ||
+            key == ekComma) {
+            t |= ktSignAfter;
+        }
+        if (IsNumberKey(key)) {
+            t |= ktNumber;
+        }
+        if (IsSignKey(key) || key == ekE || key == ekNil) {
+            t |= ktLaterPass;
+        }
+        traits[static_cast<std::size_t>(k)] = t;
+    }
+    return traits;
+}();
+
+bool Has(TExpressionKey key, TKeyTrait trait) {
+    return (KeyTraits[key] & trait) != 0;
 }
 
-bool IsPostfixOperator(TExpressionKey key) {
-    return key == ekSquare || key == ekCube || key == ekReciprocal || key == ekFactorial ||
-           key == ekPercent;
+// Whether the keys written[0, end) end inside an exponent: the last key that is no digit and no
+// sign is ekE.
+bool EndsInExponent(const TExpressionKey* written, std::size_t end) {
+    while (end > 0 && (IsDigitKey(written[end - 1]) || IsSignKey(written[end - 1]))) {
+        --end;
+    }
+    return end > 0 && written[end - 1] == ekE;
 }
 
-// Whether a plus or minus stands where an operand must begin. previousInExponent tells whether
-// the key before it lies in an exponent.
-bool IsSignPosition(std::size_t i, const TExpressionKeyList& keys, bool previousInExponent) {
-    if (i == 0) {
+// Whether a plus or minus stands where an operand must begin, after written[0, end).
+bool IsSignPosition(const TExpressionKey* written, std::size_t end, TExpressionKey next) {
+    if (end == 0) {
         return true;
     }
-    const TExpressionKey previous = keys[i - 1];
-    const TExpressionKey next = keys[i + 1];
-    if (previous == ekLParen) {
+    const TExpressionKey previous = written[end - 1];
+    if (Has(previous, ktSignAfter)) {
         return true;
     }
     if (IsSignKey(previous)) {
-        return !previousInExponent;
-    }
-    if (IsOperatorKey(previous) || IsFunctionKey(previous) || previous == ekPower) {
-        return true;
+        return !EndsInExponent(written, end - 1);
     }
     if (previous == ekE) {
         return next == ekEnd || IsDigitKey(next) || IsOperatorKey(next);
     }
-    return previous == ekComma;
+    return false;
 }
 
-// Classifies signs and inserts ekMultiPriority1 where an operand follows ")", a built-in
-// variable or (for a number literal) a postfix operator.
-void MarkSignsAndImplicitProducts(TExpressionKeyList& keys) {
-    TExponentTracker beforePrevious;
-    TExponentTracker beforeCurrent;
-    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
-        const TExpressionKey key = keys[i];
-        const TExpressionKey next = keys[i + 1];
-        if ((key == ekRParen || IsVariableKey(key)) && OperandFollows(next)) {
-            keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(i) + 1, ekMultiPriority1);
-        } else if ((key == ekAdd || key == ekSub) &&
-                   IsSignPosition(i, keys, beforePrevious.InExponent())) {
-            keys[i] = key == ekAdd ? ekPlus : ekMinus;
-        } else if (IsPostfixOperator(key) && next != ekEnd && IsNumberKey(next)) {
-            keys.insert(keys.begin() + static_cast<std::ptrdiff_t>(i) + 1, ekMultiPriority1);
+// Writes the keys followed by ekEnd into `out`, with signs classified and ekMultiPriority1
+// inserted where an operand follows ")", a built-in variable or (for a number literal) a postfix
+// operator. Writing straight into the output, instead of inserting into a copy, keeps this pass
+// linear. Answers whether the later passes have anything to do.
+bool MarkSignsAndImplicitProducts(std::span<const TExpressionKey> keys, TExpressionKeyList& out) {
+    const std::size_t count = keys.size();
+    out.resize(2 * count + 1); // at most one key inserted after each, and ekEnd
+    TExpressionKey* const written = out.data();
+    std::size_t end = 0;
+    std::uint8_t seen = 0;
+    TExpressionKey next = count > 0 ? keys[0] : ekEnd;
+    for (std::size_t i = 0; i < count; ++i) {
+        TExpressionKey key = next;
+        next = i + 1 < count ? keys[i + 1] : ekEnd;
+        const std::uint8_t traits = KeyTraits[key];
+        if ((traits & ktRule) == 0) { // most keys
+            seen |= traits;
+            written[end++] = key;
+            continue;
         }
-        beforePrevious = beforeCurrent;
-        beforeCurrent.Feed(keys[i]);
+        bool insert = false;
+        if ((traits & ktInsertAfterOperand) != 0) {
+            insert = !Has(next, ktEndsOperand);
+        } else if ((traits & ktInsertBeforeNumber) != 0) {
+            insert = Has(next, ktNumber);
+        } else if (IsSignPosition(written, end, next)) {
+            key = key == ekAdd ? ekPlus : ekMinus;
+        }
+        seen |= KeyTraits[key];
+        written[end++] = key;
+        if (insert) {
+            written[end++] = ekMultiPriority1;
+        }
     }
+    written[end++] = ekEnd;
+    out.resize(end);
+    return (seen & ktLaterPass) != 0;
 }
 
 // Marks redundant unary plus signs with ekNil and turns a unary minus before anything but a
@@ -126,27 +189,20 @@ void RestoreExponentPlusSigns(TExpressionKeyList& keys) {
     }
 }
 
-// Rewrites a list whose last key is ekEnd in place.
-void Normalize(TExpressionKeyList& keys) {
-    MarkSignsAndImplicitProducts(keys);
-    // The later passes only act on signs and exponents; most lists have neither.
-    if (std::any_of(keys.begin(), keys.end(), IsSignKey)) {
-        ExpandUnarySigns(keys);
-    }
-    if (std::find(keys.begin(), keys.end(), ekE) != keys.end()) {
-        RestoreExponentPlusSigns(keys);
-    }
-    std::erase(keys, ekNil);
-}
-
 } // namespace
 
 void NormalizeKeyList(std::span<const TExpressionKey> keys, TExpressionKeyList& normalized) {
-    normalized.clear();
-    normalized.reserve(keys.size() + 1);
-    normalized.insert(normalized.end(), keys.begin(), keys.end());
-    normalized.push_back(ekEnd);
-    Normalize(normalized);
+    // The later passes only act on signs, exponents and deletion marks; most lists have none.
+    if (!MarkSignsAndImplicitProducts(keys, normalized)) {
+        return;
+    }
+    if (std::any_of(normalized.begin(), normalized.end(), IsSignKey)) {
+        ExpandUnarySigns(normalized);
+    }
+    if (std::find(normalized.begin(), normalized.end(), ekE) != normalized.end()) {
+        RestoreExponentPlusSigns(normalized);
+    }
+    std::erase(normalized, ekNil);
 }
 
 } // namespace kalvio

@@ -79,14 +79,20 @@ bool TPackedDigits::TryToUInt64(std::uint64_t& value) const {
     return true;
 }
 
+// Limbs of zeros above the value are not converted: most values have one or two limbs.
 TPackedDigits TPackedDigits::FromUInt64(std::uint64_t value) {
     constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
-    const std::array<std::uint32_t, 3> limbs = {
-        static_cast<std::uint32_t>(value % LimbBase),
-        static_cast<std::uint32_t>(value / LimbBase % LimbBase),
-        static_cast<std::uint32_t>(value / (LimbBase * LimbBase))};
-    const std::size_t count = value < LimbBase ? 1 : (value < LimbBase * LimbBase ? 2 : 3);
-    return FromLimbs(std::span(limbs).first(count));
+    constexpr std::uint64_t TwoLimbsBase = LimbBase * LimbBase;
+    const std::uint64_t low = value % TwoLimbsBase;
+    TPackedDigits result;
+    result.FWords[0] = LimbToPacked(static_cast<std::uint32_t>(low % LimbBase));
+    if (low >= LimbBase) {
+        result.FWords[0] |= LimbToPacked(static_cast<std::uint32_t>(low / LimbBase)) << 32;
+    }
+    if (value >= TwoLimbsBase) {
+        result.FWords[1] = LimbToPacked(static_cast<std::uint32_t>(value / TwoLimbsBase));
+    }
+    return result;
 }
 
 TPackedDigits TPackedDigits::FromLimbs(std::span<const std::uint32_t> limbs) {

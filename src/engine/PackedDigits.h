@@ -183,7 +183,10 @@ inline void TPackedDigits::ToFraction(std::array<std::uint8_t, 32>& fraction, in
 }
 
 inline int TPackedDigits::DigitCount() const {
-    const int word = FWords[3] != 0 ? 3 : (FWords[2] != 0 ? 2 : (FWords[1] != 0 ? 1 : 0));
+    if ((FWords[1] | FWords[2] | FWords[3]) == 0) { // the commonest: at most 16 digits
+        return (std::bit_width(FWords[0]) + 3) / 4;
+    }
+    const int word = FWords[3] != 0 ? 3 : (FWords[2] != 0 ? 2 : 1);
     return word * 16 + (std::bit_width(FWords[word]) + 3) / 4;
 }
 
