@@ -228,8 +228,28 @@ bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
     return ConvertMapped();
 }
 
+// A text's leading run of single-character keys and spaces (numbers and operators, often the
+// whole text) is ASCII that the normalisation leaves as it is: its keys are taken in the same
+// pass, and the conversion goes on after it.
 std::u16string_view TExpressionTextConvert::Normalize(std::u16string_view text) {
-    ToExpressionChars(text, FExpressionText);
+    FKeyList.clear();
+    // Most texts give at most one key per unit.
+    FKeyList.reserve(text.size());
+    std::size_t index = 0;
+    for (; index < text.size(); ++index) {
+        const char16_t ch = text[index];
+        const TExpressionKey key = ch < AsciiCount ? AsciiKeys[ch] : ekNil;
+        if (key != ekNil) {
+            FKeyList.push_back(key);
+        } else if (ch != u' ') {
+            break;
+        }
+    }
+    FExpressionText.clear();
+    FExpressionText.append(text.data(), index);
+    AppendExpressionChars(text.substr(index), FExpressionText);
+    FNormalizedKeys = FKeyList.size();
+    FNormalizedEnd = index;
     return FExpressionText;
 }
 
@@ -241,13 +261,15 @@ bool TExpressionTextConvert::ConvertNormalized() {
 }
 
 bool TExpressionTextConvert::Refuse() {
+    FNormalizedKeys = 0;
+    FNormalizedEnd = 0;
     FKeyList.clear();
     FCalcModeVariableList.clear();
     return false;
 }
 
 bool TExpressionTextConvert::ConvertMapped() {
-    FKeyList.clear();
+    FKeyList.resize(FNormalizedKeys);
     FCalcModeVariableList.clear();
     if (ConvertKeys()) {
         FErrorIndex = 0;
@@ -259,9 +281,7 @@ bool TExpressionTextConvert::ConvertMapped() {
 }
 
 bool TExpressionTextConvert::ConvertKeys() {
-    ExpressionIndex = 0;
-    // Most texts give at most one key per unit.
-    FKeyList.reserve(FExpressionText.size());
+    ExpressionIndex = FNormalizedEnd;
     while (true) {
         AddSingleCharacterKeys();
         if (ExpressionIndex == FExpressionText.size()) {

@@ -49,7 +49,7 @@ public:
     // that cannot be read; ErrorIndex then gives the position in the normalised text.
     bool Convert(std::u16string_view expressionText);
     // The normalised text (ToExpressionChars's form) of `text`, kept for ConvertNormalized and
-    // valid until the next call.
+    // valid until the next call; `text` must not be a part of it.
     std::u16string_view Normalize(std::u16string_view text);
     // Convert for the text Normalize kept; the length limit applies to that form.
     bool ConvertNormalized();
@@ -88,6 +88,9 @@ private:
     void SkipNameCharacters();
 
     std::u16string FExpressionText;
+    // The keys Normalize took of the text's leading run, and where the run ends.
+    std::size_t FNormalizedKeys = 0;
+    std::size_t FNormalizedEnd = 0;
     int FErrorIndex = 0;
     TExpressionKeyList FKeyList;
     const TVariableDictionary* FVariableDictionary = nullptr; // not owned

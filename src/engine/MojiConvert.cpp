@@ -79,18 +79,19 @@ template <typename TMap> TMappedUnit MapNonAscii(char16_t ch, TMap map) {
     return {map(ch), 0};
 }
 
-// Writes the half-width upper-case form of every character into `out`, each unit of it passed
+// Appends the half-width upper-case form of every character to `out`, each unit of it passed
 // through `map`, which leaves ASCII alone. `out`'s storage is reused.
 template <typename TMap>
 void ConvertChars(std::u16string_view text, std::u16string& out, TMap map) {
+    const std::size_t start = out.size();
     // Sized for the common case of one unit per unit; only a voiced kana grows the text.
-    out.resize(text.size());
+    out.resize(start + text.size());
     // Most texts are ASCII through and through, which needs no more than upper-casing.
     std::size_t ascii = 0;
     for (; ascii < text.size() && text[ascii] < AsciiCount; ++ascii) {
-        out[ascii] = AsciiUpper[text[ascii]];
+        out[start + ascii] = AsciiUpper[text[ascii]];
     }
-    std::size_t length = ascii;
+    std::size_t length = start + ascii;
     for (char16_t ch : text.substr(ascii)) {
         if (ch < 0x80) {
             out[length++] = ToUpperAscii(ch);
@@ -127,6 +128,11 @@ std::u16string ToExpressionChars(std::u16string_view text) {
 }
 
 void ToExpressionChars(std::u16string_view text, std::u16string& out) {
+    out.clear();
+    AppendExpressionChars(text, out);
+}
+
+void AppendExpressionChars(std::u16string_view text, std::u16string& out) {
     ConvertChars(text, out, OperatorChar);
 }
 

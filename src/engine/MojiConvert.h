@@ -21,6 +21,8 @@ std::u16string ToHalfWidthUpper(std::u16string_view text);
 std::u16string ToExpressionChars(std::u16string_view text);
 // The same into `out`, whose storage is reused; `text` must not lie in `out`.
 void ToExpressionChars(std::u16string_view text, std::u16string& out);
+// The same appended to `out`.
+void AppendExpressionChars(std::u16string_view text, std::u16string& out);
 // The unit ToExpressionChars makes of a single unit, or 0 where it makes two (a voiced kana).
 char16_t ToExpressionChar(char16_t ch);
 

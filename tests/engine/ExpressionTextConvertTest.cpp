@@ -182,12 +182,16 @@ TEST(ExpressionTextConvert, LengthLimit) {
 // A text normalised first converts as the text it came from: the same keys, the
 // same failure position, the same length limit.
 TEST(ExpressionTextConvert, ExpressionFormConvertsAsItsSource) {
-    for (const std::u16string_view source : {u"\uFF12\u00D7sin 30\u2212\u30FC1", u"X\u00F7\uFF12",
-                                             u"1+#2", u"2E\u22125)", u"\u30AC+1", u""}) {
+    for (const std::u16string_view source :
+         {u"\uFF12\u00D7sin 30\u2212\u30FC1", u"X\u00F7\uFF12", u"1+#2", u"2E\u22125)", u"\u30AC+1",
+          u"", u"(1.5 + 2)*3\u00B2-sin 30", u" 12 "}) {
         TExpressionTextConvert fromSource(Dictionary());
         TExpressionTextConvert fromHalfWidth(Dictionary());
         const bool converted = fromSource.Convert(source);
         EXPECT_EQ(fromHalfWidth.Normalize(source), ToExpressionChars(source));
+        EXPECT_EQ(fromHalfWidth.ConvertNormalized(), converted);
+        EXPECT_EQ(fromHalfWidth.KeyList(), fromSource.KeyList());
+        // Converting the kept text again gives the same keys.
         EXPECT_EQ(fromHalfWidth.ConvertNormalized(), converted);
         EXPECT_EQ(fromHalfWidth.KeyList(), fromSource.KeyList());
         EXPECT_EQ(fromHalfWidth.ErrorIndex(), fromSource.ErrorIndex());
