@@ -96,7 +96,7 @@ protected:
     virtual void ReadNumber() = 0;
     // Classifies C into Token (and Oprt for an operator) and moves on: ekNewLine at the end,
     // ReadNumber for a number, a sign not followed by a number is skipped without changing Token.
-    virtual void NextToken() {
+    void NextToken() {
         if (AtEnd()) {
             Token = ekNewLine;
             return;
