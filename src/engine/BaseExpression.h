@@ -124,7 +124,7 @@ protected:
 
     // Whether a key list has been set.
     bool HasFormula() const { return !FormulaKeys.empty(); }
-    // Resets the error state and makes the first key current; needs HasFormula().
+    // Resets the error state and the token and makes the first key current; needs HasFormula().
     void StartScan();
     // Makes the next key current; stays on the last key (ekEnd) once there.
     void Step();
