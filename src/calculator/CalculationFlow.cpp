@@ -155,8 +155,8 @@ bool TCalculationFlow::EvaluateText(std::u16string_view Text, bool AddHistory) {
         return RefuseWithSyntaxError();
     }
     return ShowOutcome([&] {
-        const TEvaluation evaluation = Evaluate(FConverter.KeyList(), FRegisters, FModes.AngleMode,
-                                                FModes.IsBigDecimal, FVariables);
+        const TEvaluation evaluation = FEvaluators.Evaluate(
+            FConverter.KeyList(), FRegisters, FModes.AngleMode, FModes.IsBigDecimal, FVariables);
         FinishEvaluation(FConverter.KeyList(), evaluation, AddHistory);
     });
 }

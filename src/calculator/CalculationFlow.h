@@ -95,10 +95,11 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
-    // Reused from one Enter to the next: the field's text as expressions are read, and the
-    // converter with its key list.
+    // Reused from one Enter to the next: the field's text as expressions are read, the
+    // converter with its key list, and the evaluators.
     std::u16string FExpressionChars;
     TExpressionTextConvert FConverter;
+    TReusedEvaluators FEvaluators;
     bool FIsCalc = false;
 };
 
