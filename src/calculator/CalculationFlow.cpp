@@ -6,25 +6,12 @@
 #include "engine/ExpressionTextConvert.h"
 #include "engine/MojiConvert.h"
 
-#include <any>
 #include <exception>
 #include <memory>
 #include <string_view>
 #include <utility>
 
 namespace kalvio {
-namespace {
-
-// What a history entry keeps of its evaluation (the text evaluated, the registers and variables it
-// read) to evaluate it again in another angle unit. The variables are shared with the other
-// entries made while they did not change.
-struct THistoryEvaluation {
-    std::u16string Text;
-    TCalculatorRegisters Registers;
-    std::shared_ptr<const TVariableDictionary::TNamedValues> Variables;
-};
-
-} // namespace
 
 TCalculationFlow::TCalculationFlow(const TParts& Parts)
     : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
@@ -46,15 +33,14 @@ bool TCalculationFlow::Calculate(bool AddHistory) {
     }
     // The operator look-alikes that ToExpressionChars maps on top of ToHalfWidthUpper are
     // neither "@" nor "=", so the form serves the tests for commands and assignments too.
-    ToExpressionChars(FEditor.Text(), FExpressionChars);
-    const std::u16string_view text = FExpressionChars;
+    const std::u16string_view text = NormalizeFieldText();
     if (!text.empty() && text.front() == u'@') {
         return ExecuteTypedCommand();
     }
     if (text.find(u'=') != std::u16string_view::npos) {
         return AssignVariable(AddHistory, true, {}) != aoRefused || RefuseWithSyntaxError();
     }
-    return EvaluateText(text, AddHistory) && result;
+    return EvaluateText(AddHistory) && result;
 }
 
 bool TCalculationFlow::StepVarCalcMode(bool AddHistory, bool& Handled) {
@@ -106,8 +92,8 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     {
         const TFieldEditor::TQuiet quiet(FEditor);
         FRealTime.CancelPending();
-        ToExpressionChars(FEditor.Text(), FExpressionChars);
-        isCalculated = EvaluateText(FExpressionChars, AddHistory);
+        NormalizeFieldText();
+        isCalculated = EvaluateText(AddHistory);
     }
     if (isCalculated) {
         if (name == u"M") {
@@ -150,8 +136,13 @@ template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Eva
     return isEvaluated;
 }
 
-bool TCalculationFlow::EvaluateText(std::u16string_view Text, bool AddHistory) {
-    if (!FConverter.ConvertExpressionChars(Text)) {
+std::u16string_view TCalculationFlow::NormalizeFieldText() {
+    FEditor.CopyText(FFieldText);
+    return FConverter.Normalize(FFieldText);
+}
+
+bool TCalculationFlow::EvaluateText(bool AddHistory) {
+    if (!FConverter.ConvertNormalized()) {
         return RefuseWithSyntaxError();
     }
     return ShowOutcome([&] {
@@ -184,7 +175,9 @@ void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
         }
     }
     if (AddHistory) {
-        FHistory.Add(MakeHistoryEntry(loaded, Evaluation));
+        if (TExpressionHistory* entry = FHistory.Append()) {
+            FillHistoryEntry(*entry, loaded, Evaluation);
+        }
         FEvents.HistoryChanged();
         FHistory.SetIndex(FHistory.Count() - 1);
         if (FHistory.Count() > 0) {
@@ -193,30 +186,36 @@ void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
     }
 }
 
-TExpressionHistory TCalculationFlow::MakeHistoryEntry(const TCalculatorRegisters& Loaded,
-                                                      const TEvaluation& Evaluation) const {
+// Every field is written: the entry may be a recycled one.
+void TCalculationFlow::FillHistoryEntry(TExpressionHistory& Entry,
+                                        const TCalculatorRegisters& Loaded,
+                                        const TEvaluation& Evaluation) const {
     const TCalculatorRegisters& state = Evaluation.Registers;
     const TResultDisplay& display = FPresenter.Display();
-    TExpressionHistory entry;
-    entry.ExpressionText = FEditor.Text();
+    Entry.ExpressionText = FEditor.Text();
+    Entry.Ans = state.Ans.Value;
+    Entry.BcdAns = state.Ans.BcdValue;
+    Entry.PreAns = Loaded.PreAns.Value;
+    Entry.BcdPreAns = Loaded.PreAns.BcdValue;
+    Entry.VarM = state.VarM.Value;
+    Entry.BcdVarM = state.VarM.BcdValue;
+    Entry.VarGT = state.VarGT.Value;
+    Entry.BcdVarGT = state.VarGT.BcdValue;
+    Entry.AngleMode = FModes.AngleMode;
+    Entry.ViewMode = display.ViewMode();
+    Entry.DigitNumber = display.DigitNumber();
+    Entry.IsGroupingSeparator = display.IsGroupingSeparator();
+    Entry.Value = Evaluation.Value.Value;
+    Entry.BcdValue = Evaluation.Value.BcdValue;
     // The text evaluated (an assignment's right side) with what it read, to evaluate it again in
-    // another angle unit.
-    entry.Evaluation = THistoryEvaluation{entry.ExpressionText, Loaded, FVariables.SharedValues()};
-    entry.Ans = state.Ans.Value;
-    entry.BcdAns = state.Ans.BcdValue;
-    entry.PreAns = Loaded.PreAns.Value;
-    entry.BcdPreAns = Loaded.PreAns.BcdValue;
-    entry.VarM = state.VarM.Value;
-    entry.BcdVarM = state.VarM.BcdValue;
-    entry.VarGT = state.VarGT.Value;
-    entry.BcdVarGT = state.VarGT.BcdValue;
-    entry.AngleMode = FModes.AngleMode;
-    entry.ViewMode = display.ViewMode();
-    entry.DigitNumber = display.DigitNumber();
-    entry.IsGroupingSeparator = display.IsGroupingSeparator();
-    entry.Value = Evaluation.Value.Value;
-    entry.BcdValue = Evaluation.Value.BcdValue;
-    return entry;
+    // another angle unit. A record no copy of the entry shares is written over in place.
+    if (!Entry.Evaluation || Entry.Evaluation.use_count() > 1) {
+        Entry.Evaluation = std::make_shared<THistoryEvaluation>();
+    }
+    THistoryEvaluation& evaluation = *Entry.Evaluation;
+    evaluation.Text = Entry.ExpressionText;
+    evaluation.Registers = Loaded;
+    evaluation.Variables = FVariables.SharedValues();
 }
 
 TRealTimeSnapshot TCalculationFlow::Snapshot(std::u16string Text,
@@ -285,7 +284,7 @@ void TCalculationFlow::ShowNewestEntry(TShowEntry How) {
 // and variable values it read the first time. An entry from the settings file has no such
 // record and shows its recorded value.
 void TCalculationFlow::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain) {
-    const auto* evaluation = std::any_cast<THistoryEvaluation>(&Entry.Evaluation);
+    const THistoryEvaluation* evaluation = Entry.Evaluation.get();
     if (IsEvaluatedAgain && evaluation != nullptr) {
         ShowEvaluation(Snapshot(evaluation->Text, evaluation->Registers,
                                 TVariableDictionary::FromValues(*evaluation->Variables)));

@@ -69,12 +69,14 @@ public:
 
 private:
     bool IsRefusedVariableName(const std::u16string& Name) const;
-    // Text is in ToExpressionChars's form.
-    bool EvaluateText(std::u16string_view Text, bool AddHistory);
+    // Normalises the field's text in the converter; the normalised text.
+    std::u16string_view NormalizeFieldText();
+    // Evaluates the text NormalizeFieldText left in the converter.
+    bool EvaluateText(bool AddHistory);
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TEvaluation& Evaluation,
                           bool AddHistory);
-    TExpressionHistory MakeHistoryEntry(const TCalculatorRegisters& Loaded,
-                                        const TEvaluation& Evaluation) const;
+    void FillHistoryEntry(TExpressionHistory& Entry, const TCalculatorRegisters& Loaded,
+                          const TEvaluation& Evaluation) const;
     void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
     bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
     // The result is on show either way; false after a failure.
@@ -95,9 +97,9 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
-    // Reused from one Enter to the next: the field's text as expressions are read, the
-    // converter with its key list, and the evaluators.
-    std::u16string FExpressionChars;
+    // Reused from one Enter to the next: the field's text, the converter with its normalised
+    // text and key list, and the evaluators.
+    std::u16string FFieldText;
     TExpressionTextConvert FConverter;
     TReusedEvaluators FEvaluators;
     bool FIsCalc = false;

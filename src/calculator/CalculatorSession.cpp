@@ -20,34 +20,18 @@ TCalculatorSession::TCalculatorSession() : Calculator(Field, Display, Events, Ex
     Field.OnChange = [this] { Calculator.ExpressionEditChangeTracking(); };
 }
 
+// The key handler acts on typed text by its first character alone (after a result a first
+// operator gives "ANS" and anything else replaces the result) and then answers every character
+// alike, changing nothing. So the field takes the text in one batch, or character by character
+// where every change is reported, as the window's field reports each key.
 void TCalculatorSession::Type(std::u16string_view text) {
-    if (!Field.OnChange) {
-        TypeBatched(text);
-        return;
-    }
-    // The handler may change the field (a first operator after a result gives "ANS"), so each
-    // character goes in before the next is handled.
+    const bool isEachReported = static_cast<bool>(Field.OnChange);
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t units = CharacterUnits(text, i);
+        const std::size_t units = isEachReported ? CharacterUnits(text, i) : text.size() - i;
         if (!Calculator.ExpressionEditKeyDown(0, text[i])) {
             Field.TypeText(text.substr(i, units));
         }
         i += units;
-    }
-}
-
-// Without change notifications the characters the handler lets through go in together. Once no
-// result is on show the handler answers every character alike and changes nothing, so after the
-// first character one call stands for the rest.
-void TCalculatorSession::TypeBatched(std::u16string_view text) {
-    const std::size_t first = Calculator.IsCalc() && !text.empty() ? CharacterUnits(text, 0) : 0;
-    const bool isFirstTyped = first > 0 && !Calculator.ExpressionEditKeyDown(0, text[0]);
-    const bool isRestTyped =
-        first < text.size() && !Calculator.ExpressionEditKeyDown(0, text[first]);
-    if (isRestTyped) {
-        Field.TypeText(text.substr(isFirstTyped ? 0 : first));
-    } else if (isFirstTyped) {
-        Field.TypeText(text.substr(0, first));
     }
 }
 

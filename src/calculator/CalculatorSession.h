@@ -35,9 +35,6 @@ public:
     TMemoryCalculatorEvents Events;
     TThreadTaskExecutor Executor;
     TCalculator Calculator;
-
-private:
-    void TypeBatched(std::u16string_view text);
 };
 
 } // namespace kalvio

@@ -17,6 +17,8 @@ public:
     virtual ~TExpressionField() = default;
 
     virtual std::u16string Text() const = 0;
+    // The text into `out`, whose storage is reused.
+    virtual void CopyText(std::u16string& out) const { out = Text(); }
     virtual int TextLength() const = 0;
     // Replaces the text; the selection goes and the caret moves to the end.
     virtual void SetText(const std::u16string& text) = 0;

@@ -30,6 +30,7 @@ public:
 
     TExpressionField& Field() { return FField; }
     std::u16string Text() const { return FField.Text(); }
+    void CopyText(std::u16string& out) const { FField.CopyText(out); }
     int Length() const { return FField.TextLength(); }
     int Caret() const { return FField.CaretPosition(); }
     void SetText(const std::u16string& Text) { FField.SetText(Text); }

@@ -8,12 +8,19 @@
 
 namespace kalvio {
 
-void THistoryStore::Add(TExpressionHistory Entry) {
-    FEntries.push_back(std::move(Entry));
-    if (static_cast<std::int64_t>(FEntries.size()) > FLimit) {
+TExpressionHistory* THistoryStore::Append() {
+    if (Count() < FLimit) {
+        FEntries.emplace_back();
+    } else if (FEntries.empty()) {
+        FIndex = -1;
+        return nullptr;
+    } else {
+        TExpressionHistory oldest = std::move(FEntries.front());
         FEntries.pop_front();
+        FEntries.push_back(std::move(oldest));
     }
     FIndex = Count() - 1;
+    return &FEntries.back();
 }
 
 void THistoryStore::ApplyLimit(int Limit) {

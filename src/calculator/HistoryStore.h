@@ -3,11 +3,23 @@
 #pragma once
 
 #include "calculator/CalculatorEvents.h"
+#include "calculator/CalculatorRegisters.h"
+#include "engine/VariableDictionary.h"
 #include "state/ExpressionHistory.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace kalvio {
+
+// What an entry's evaluation read, to evaluate it again in another angle unit. The variables are
+// shared with the other entries made while they did not change.
+struct THistoryEvaluation {
+    std::u16string Text;
+    TCalculatorRegisters Registers;
+    std::shared_ptr<const TVariableDictionary::TNamedValues> Variables;
+};
 
 // The history, oldest first, with its limit and the index Up and Down recall around. Edits tell
 // the history panel to rebuild; recording an entry leaves that to the caller.
@@ -22,8 +34,10 @@ public:
     void SetIndex(int Index) { FIndex = Index; }
     int Limit() const { return FLimit; }
 
-    // Appends the entry, dropping the oldest beyond the limit; the index points at it.
-    void Add(TExpressionHistory Entry);
+    // Appends an entry for the caller to fill in whole, dropping the oldest beyond the limit; the
+    // index points at it. The entry that falls out lends its storage (texts keep their capacity).
+    // Null when the limit keeps no entry at all.
+    TExpressionHistory* Append();
     // Takes the limit and drops the oldest entries beyond it; the index rests one past the newest.
     void ApplyLimit(int Limit);
     // The newest entry of this text, or null.

@@ -18,8 +18,16 @@ bool OpensParenthesis(TExpressionKey key) {
 // Read as the text conversion reads it, so that the full-width and other forms an input method
 // types continue from ANS as their ASCII twins do.
 bool IsOperatorCharacter(char16_t ch) {
-    const char16_t read = ToExpressionChar(ch);
-    return read != 0 && std::u16string_view(u"*+-/^").find(read) != std::u16string_view::npos;
+    switch (ToExpressionChar(ch)) {
+    case u'*':
+    case u'+':
+    case u'-':
+    case u'/':
+    case u'^':
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -167,6 +175,9 @@ bool TKeyInput::ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar) {
             return true;
         }
     }
+    if (Key != vkUp && Key != vkDown) {
+        return false;
+    }
     const int count = FHistory.Count();
     const int index = FHistory.Index();
     if (Key == vkUp) {
@@ -176,7 +187,7 @@ bool TKeyInput::ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar) {
         }
         return FCalcMode.IsActive() || index == 0;
     }
-    if (Key == vkDown && !FCalcMode.IsActive() && index < count - 1) {
+    if (!FCalcMode.IsActive() && index < count - 1) {
         RecallHistoryByKey(index + 1);
         return true;
     }

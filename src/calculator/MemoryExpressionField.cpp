@@ -24,7 +24,9 @@ std::u16string_view Fitting(std::u16string_view text, int room) {
 void TMemoryExpressionField::SetText(const std::u16string& text) {
     const std::u16string_view fitting = Fitting(text, MaxLength);
     const bool changed = fitting != FText;
-    FText = fitting;
+    // Appending to the cleared text keeps clear of replace's general path.
+    FText.clear();
+    FText.append(fitting);
     SetCaret(static_cast<int>(FText.size()));
     if (changed) {
         Changed();
@@ -52,8 +54,12 @@ void TMemoryExpressionField::TypeText(std::u16string_view typed) {
     const int start = FSelectionLength > 0 ? FSelectionStart : FCaret;
     const std::u16string_view fitting =
         Fitting(typed, MaxLength - (TextLength() - FSelectionLength));
-    FText.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(FSelectionLength),
-                  fitting);
+    if (FSelectionLength == 0 && start == TextLength()) {
+        FText.append(fitting);
+    } else {
+        FText.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(FSelectionLength),
+                      fitting);
+    }
     SetCaret(start + static_cast<int>(fitting.size()));
     Changed();
 }

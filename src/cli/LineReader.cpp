@@ -2,38 +2,107 @@
 
 #include "cli/LineReader.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <exception>
 #include <istream>
-#include <limits>
 
 namespace kalvio {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// The most one read adds: the buffer holds the longest line and this much more.
+constexpr std::size_t ReadSize = 1 << 16;
 
 } // namespace
 
-TLineReader::TLineReader(std::istream& in, std::size_t limit) : FIn(in), FBuffer(limit + 1, '\0') {}
+TLineReader::TLineReader(std::istream& in, std::size_t limit)
+    : FSource(in.rdbuf()), FLimit(limit), FBuffer(limit + ReadSize, '\0') {}
 
 TLineReader::TStatus TLineReader::Next(std::string_view& line) {
     errno = 0;
-    // Stores at most `limit` bytes; fails without the end of the line in them.
-    FIn.getline(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
-    const auto count = static_cast<std::size_t>(FIn.gcount());
-    if (FIn.bad()) {
-        return lsReadFailed;
+    while (true) {
+        const char* data = FBuffer.data();
+        if (const void* found = std::memchr(data + FScanned, '\n', FEnd - FScanned)) {
+            const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+            if (end - FStart > FLimit) {
+                FStart = FScanned = end + 1;
+                FIsFirstLine = false;
+                return lsTooLong;
+            }
+            return Found(end, end + 1, line);
+        }
+        FScanned = FEnd;
+        if (FEnd - FStart > FLimit) {
+            return SkipLongLine();
+        }
+        switch (FIsAtEnd ? fiEnd : Fill()) {
+        case fiRead:
+            break;
+        case fiEnd:
+            // The last line needs no line end.
+            return FStart == FEnd ? lsEnd : Found(FEnd, FEnd, line);
+        case fiFailed:
+            return lsReadFailed;
+        }
     }
-    if (FIn.eof() && count == 0) {
-        return lsEnd;
+}
+
+TLineReader::TFill TLineReader::Fill() {
+    // The unread bytes, less than a line, move to the front to make room.
+    std::copy(FBuffer.begin() + static_cast<std::ptrdiff_t>(FStart),
+              FBuffer.begin() + static_cast<std::ptrdiff_t>(FEnd), FBuffer.begin());
+    FEnd -= FStart;
+    FScanned -= FStart;
+    FStart = 0;
+    using TTraits = std::streambuf::traits_type;
+    try {
+        // Waits for input only when the stream holds none; then takes what it holds.
+        if (TTraits::eq_int_type(FSource->sgetc(), TTraits::eof())) {
+            FIsAtEnd = true;
+            return fiEnd;
+        }
+        const auto room = static_cast<std::streamsize>(FBuffer.size() - FEnd);
+        const std::streamsize held = std::clamp<std::streamsize>(FSource->in_avail(), 1, room);
+        const std::streamsize count = FSource->sgetn(FBuffer.data() + FEnd, held);
+        if (count <= 0) {
+            FIsAtEnd = true;
+            return fiEnd;
+        }
+        FEnd += static_cast<std::size_t>(count);
+        return fiRead;
+    } catch (const std::exception&) {
+        // The stream's device failed; errno tells why.
+        return fiFailed;
     }
-    if (FIn.fail() && !FIn.eof()) {
-        FIn.clear();
-        FIn.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        FIsFirstLine = false;
-        return FIn.bad() ? lsReadFailed : lsTooLong;
+}
+
+// Drops the rest of a line that is too long, up to its line end or the end of the input.
+TLineReader::TStatus TLineReader::SkipLongLine() {
+    FIsFirstLine = false;
+    while (true) {
+        FStart = FEnd = FScanned = 0;
+        switch (FIsAtEnd ? fiEnd : Fill()) {
+        case fiRead:
+            break;
+        case fiEnd:
+            return lsTooLong;
+        case fiFailed:
+            return lsReadFailed;
+        }
+        if (const void* found = std::memchr(FBuffer.data(), '\n', FEnd)) {
+            FStart = FScanned =
+                static_cast<std::size_t>(static_cast<const char*>(found) - FBuffer.data()) + 1;
+            return lsTooLong;
+        }
     }
-    // gcount counts the line end that getline took away.
-    line = std::string_view(FBuffer.data(), FIn.eof() ? count : count - 1);
+}
+
+// The line from FStart to `end`; the next one begins at `next`.
+TLineReader::TStatus TLineReader::Found(std::size_t end, std::size_t next, std::string_view& line) {
+    line = std::string_view(FBuffer.data() + FStart, end - FStart);
+    FStart = FScanned = next;
     if (FIsFirstLine && line.starts_with(ByteOrderMark)) {
         line.remove_prefix(ByteOrderMark.size());
     }

@@ -13,39 +13,193 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace kalvio {
 
 namespace {
 
 constexpr int MaxDigits = TBcd::MaxDigits;
+
 constexpr int DivisionPlaces = 10;
 // Above this many integer digits a quotient keeps fewer than DivisionPlaces decimals.
 constexpr int DivisionFullPlacesLimit = MaxDigits - DivisionPlaces;
 
-// Positional text without trailing decimal zeros. A negative Places (a value rounded to tens,
-// hundreds...) stands for that many zeros after the digits.
-std::u16string PlainText(const TPackedBcd& value) {
-    if (value.Digits.IsZero()) {
-        return u"0";
-    }
-    const int places = value.Places;
-    const int width = std::max(value.Digits.DigitCount(), places + 1);
-    // Sign, 64 digits and the point; the zeros of a negative Places are appended.
-    std::array<char16_t, MaxDigits + 2> buffer{};
-    auto* out = buffer.data();
-    if (value.Negative) {
-        *out++ = u'-';
-    }
-    for (int position = width - 1; position >= 0; --position) {
-        if (position == places - 1) {
-            *out++ = u'.';
+template <typename TChar> bool IsBlank(TChar character) {
+    return character == TChar{' '} || character == TChar{'\t'};
+}
+
+template <typename TChar> bool IsDigit(TChar character) {
+    return character >= TChar{'0'} && character <= TChar{'9'};
+}
+
+// Gathers digits, the most significant first, sixteen to a word.
+class TDigitPacker {
+public:
+    void Push(unsigned digit) {
+        FWord = FWord << 4 | digit;
+        if (++FCount == 16) {
+            FDigits.AppendDigits(FWord, FCount);
+            FWord = 0;
+            FCount = 0;
         }
-        *out++ = static_cast<char16_t>(u'0' + value.Digits.Digit(position));
     }
-    std::u16string text(buffer.data(), out);
-    text.append(static_cast<std::size_t>(std::max(0, -places)), u'0');
-    return text;
+    TPackedDigits Finish() {
+        FDigits.AppendDigits(FWord, FCount);
+        return FDigits;
+    }
+
+private:
+    TPackedDigits FDigits;
+    std::uint64_t FWord = 0;
+    int FCount = 0;
+};
+
+// One pass over the text: the digits go into the packed digits as they are read.
+template <typename TChar> class TDecimalTextReader {
+public:
+    explicit TDecimalTextReader(std::basic_string_view<TChar> text)
+        : FNext(text.data()), FEnd(text.data() + text.size()) {}
+
+    bool Read(TPackedBcd& value);
+
+private:
+    bool ReadMantissa(TPackedBcd& value);
+    bool ReadExponent(int& exponent);
+    bool ApplyExponent(TPackedBcd& value, int exponent) const;
+    // The next character; 0 at the end of the text.
+    TChar Peek() const { return FNext != FEnd ? *FNext : TChar{}; }
+    bool Take(char character) {
+        if (Peek() != static_cast<TChar>(character)) {
+            return false;
+        }
+        ++FNext;
+        return true;
+    }
+    // Takes a "+" or "-" if one comes next; true for "-".
+    bool ReadSign() {
+        const TChar next = Peek();
+        if (next == TChar{'+'} || next == TChar{'-'}) {
+            ++FNext;
+        }
+        return next == TChar{'-'};
+    }
+    void SkipBlanks() {
+        while (IsBlank(Peek())) {
+            ++FNext;
+        }
+    }
+    // Reads the digits that come next and packs the first `limit` of them; gives their count.
+    int ReadDigits(TDigitPacker& digits, int limit) {
+        int count = 0;
+        for (; FNext != FEnd; ++FNext, ++count) {
+            const auto digit = static_cast<unsigned>(*FNext - TChar{'0'});
+            if (digit > 9) {
+                break;
+            }
+            if (count < limit) {
+                digits.Push(digit);
+            }
+        }
+        return count;
+    }
+
+    const TChar* FNext;
+    const TChar* FEnd;
+};
+
+template <typename TChar> bool TDecimalTextReader<TChar>::Read(TPackedBcd& value) {
+    SkipBlanks();
+    const bool negative = ReadSign();
+    if (!ReadMantissa(value)) {
+        return false;
+    }
+    int exponent = 0;
+    if ((Take('E') || Take('e')) && !ReadExponent(exponent)) {
+        return false;
+    }
+    SkipBlanks();
+    if (FNext != FEnd) {
+        return false;
+    }
+    value.Negative = negative && !value.Digits.IsZero();
+    return value.Digits.IsZero() || exponent == 0 || ApplyExponent(value, exponent);
+}
+
+// Digits with at most one point, packed as they are read: leading zeros are skipped, decimals
+// beyond what 64 digits can hold are dropped, and more than 64 integer digits are refused.
+template <typename TChar> bool TDecimalTextReader<TChar>::ReadMantissa(TPackedBcd& value) {
+    bool anyDigit = false;
+    while (Take('0')) {
+        anyDigit = true;
+    }
+    TDigitPacker digits;
+    const int integerDigits = ReadDigits(digits, MaxDigits);
+    if (integerDigits > MaxDigits) {
+        return false;
+    }
+    anyDigit = anyDigit || integerDigits > 0;
+    int places = 0;
+    if (Take('.')) {
+        const int maxPlaces = MaxBcdPlaces(integerDigits);
+        const int fractionDigits = ReadDigits(digits, maxPlaces);
+        anyDigit = anyDigit || fractionDigits > 0;
+        places = std::min(fractionDigits, maxPlaces);
+    }
+    value.Digits = digits.Finish();
+    value.Places = places;
+    value.StripTrailingZeros();
+    return anyDigit;
+}
+
+template <typename TChar> bool TDecimalTextReader<TChar>::ReadExponent(int& exponent) {
+    const bool negative = ReadSign();
+    if (!IsDigit(Peek())) {
+        return false;
+    }
+    // Saturates far beyond any exponent a held value can have.
+    constexpr int Saturation = 1'000'000;
+    int magnitude = 0;
+    for (; IsDigit(Peek()); ++FNext) {
+        magnitude = std::min(Saturation, magnitude * 10 + (*FNext - TChar{'0'}));
+    }
+    exponent = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The exponent moves the decimal point of a non-zero value; the result must be held without
+// losing a digit.
+template <typename TChar>
+bool TDecimalTextReader<TChar>::ApplyExponent(TPackedBcd& value, int exponent) const {
+    if (exponent > 0) {
+        const int shift = exponent - std::min(exponent, value.Places);
+        if (value.Digits.DigitCount() - value.Places + exponent > MaxDigits) {
+            return false;
+        }
+        value.Places -= exponent - shift;
+        value.Digits.ShiftLeftDigits(shift);
+    } else {
+        // Integer zeros go into the exponent first: 10E-64 is 1E-63, which the type holds.
+        const int zeros = std::min(value.Digits.TrailingZeros(), -exponent);
+        value.Digits.ShiftRightDigits(zeros);
+        exponent += zeros;
+        if (-exponent > MaxDigits) {
+            return false;
+        }
+        value.Places -= exponent;
+    }
+    return value.Fits();
+}
+
+// value * 10^exponent, if a 64-bit word holds it.
+bool TryScale(std::uint64_t& value, int exponent) {
+    for (; exponent > 0; --exponent) {
+        if (__builtin_mul_overflow(value, std::uint64_t{10}, &value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Rounds to `places` decimals (negative: to tens, hundreds...) with halves to even; the digits
@@ -72,152 +226,182 @@ void RoundHalfEven(TPackedBcd& value, int places) {
     }
 }
 
-bool IsBlank(char16_t character) {
-    return character == u' ' || character == u'\t';
-}
-
-bool IsDigit(char16_t character) {
-    return character >= u'0' && character <= u'9';
-}
-
-class TDecimalTextReader {
-public:
-    explicit TDecimalTextReader(std::u16string_view text) : FText(text) {}
-
-    bool Read(TPackedBcd& value);
-
-private:
-    bool ReadMantissa(TPackedBcd& value);
-    bool ReadExponent(int& exponent);
-    std::u16string_view ReadDigits() {
-        const std::size_t begin = FPosition;
-        while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-            ++FPosition;
-        }
-        return FText.substr(begin, FPosition - begin);
-    }
-    void SkipBlanks() {
-        while (FPosition < FText.size() && IsBlank(FText[FPosition])) {
-            ++FPosition;
-        }
-    }
-    bool At(char16_t character) const {
-        return FPosition < FText.size() && FText[FPosition] == character;
-    }
-
-    std::u16string_view FText;
-    std::size_t FPosition = 0;
-};
-
-bool TDecimalTextReader::Read(TPackedBcd& value) {
-    SkipBlanks();
-    bool negative = false;
-    if (At(u'+') || At(u'-')) {
-        negative = At(u'-');
-        ++FPosition;
-    }
-    if (!ReadMantissa(value)) {
-        return false;
-    }
-    int exponent = 0;
-    const bool hasExponent = At(u'E') || At(u'e');
-    if (hasExponent) {
-        ++FPosition;
-        if (!ReadExponent(exponent)) {
-            return false;
-        }
-    }
-    SkipBlanks();
-    if (FPosition != FText.size()) {
-        return false;
-    }
-    value.Negative = negative;
-    value.StripTrailingZeros();
-    if (value.Digits.IsZero() || exponent == 0) {
-        return true;
-    }
-    // The exponent moves the decimal point; the result must be held without losing a digit.
-    if (exponent > 0) {
-        const int shift = exponent - std::min(exponent, value.Places);
-        if (value.Digits.DigitCount() - value.Places + exponent > MaxDigits) {
-            return false;
-        }
-        value.Places -= exponent - shift;
-        value.Digits.ShiftLeftDigits(shift);
-    } else {
-        // Integer zeros go into the exponent first: 10E-64 is 1E-63, which the type holds.
-        const int zeros = std::min(value.Digits.TrailingZeros(), -exponent);
-        value.Digits.ShiftRightDigits(zeros);
-        exponent += zeros;
-        if (-exponent > MaxDigits) {
-            return false;
-        }
-        value.Places -= exponent;
-    }
-    return value.Fits();
-}
-
-// Digits with at most one point; leading zeros are skipped, decimals beyond what 64 digits can
-// hold are dropped, and more than 64 integer digits are refused.
-bool TDecimalTextReader::ReadMantissa(TPackedBcd& value) {
-    std::u16string_view integer = ReadDigits();
-    bool anyDigit = !integer.empty();
-    while (!integer.empty() && integer.front() == u'0') {
-        integer.remove_prefix(1);
-    }
-    if (integer.size() > static_cast<std::size_t>(MaxDigits)) {
-        return false;
-    }
-    std::u16string_view fraction;
-    if (At(u'.')) {
-        ++FPosition;
-        fraction = ReadDigits();
-        anyDigit = anyDigit || !fraction.empty();
-        fraction = fraction.substr(
-            0, static_cast<std::size_t>(MaxBcdPlaces(static_cast<int>(integer.size()))));
-    }
-    if (!anyDigit) {
-        return false;
-    }
-    value.Digits = TPackedDigits::FromDigitText(integer, fraction);
-    value.Places = static_cast<int>(fraction.size());
-    return true;
-}
-
-bool TDecimalTextReader::ReadExponent(int& exponent) {
-    bool negative = false;
-    if (At(u'+') || At(u'-')) {
-        negative = At(u'-');
-        ++FPosition;
-    }
-    if (FPosition >= FText.size() || !IsDigit(FText[FPosition])) {
-        return false;
-    }
-    // Saturates far beyond any exponent a held value can have.
-    constexpr int Saturation = 1'000'000;
-    int magnitude = 0;
-    while (FPosition < FText.size() && IsDigit(FText[FPosition])) {
-        magnitude = std::min(Saturation, magnitude * 10 + (FText[FPosition++] - u'0'));
-    }
-    exponent = negative ? -magnitude : magnitude;
-    return true;
-}
-
-// value * 10^exponent, if a 64-bit word holds it.
-bool TryScale(std::uint64_t& value, int exponent) {
-    for (; exponent > 0; --exponent) {
-        if (__builtin_mul_overflow(value, std::uint64_t{10}, &value)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
+
+bool TryStrToPackedBcd(std::u16string_view text, TPackedBcd& value) {
+    return TDecimalTextReader<char16_t>(text).Read(value);
+}
+
+bool TryStrToPackedBcd(std::string_view text, TPackedBcd& value) {
+    return TDecimalTextReader<char>(text).Read(value);
+}
+
+double BcdToDouble(const TPackedBcd& value) {
+    std::uint64_t digits = 0;
+    if (value.Digits.TryToUInt64(digits) && digits != 0) {
+        if (const auto magnitude = ExactDecimalQuotient(digits, value.Places)) {
+            return value.Negative ? -*magnitude : *magnitude;
+        }
+    }
+    if (value.Digits.IsZero()) {
+        return 0;
+    }
+    const std::string text = PlainText<char>(value);
+    double result = 0;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
+TPackedBcd IntegerToPackedBcd(std::int64_t value) {
+    const auto magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                     : static_cast<std::uint64_t>(value);
+    return {TPackedDigits::FromUInt64(magnitude), 0, value < 0};
+}
+
+std::int32_t BcdToInteger(TPackedBcd value, bool truncate) {
+    if (value.Places > 0) {
+        if (!truncate) {
+            throw EConvertError("the decimal value is not an integer");
+        }
+        value.Digits.ShiftRightDigits(value.Places);
+    }
+    std::uint64_t magnitude = 0;
+    const std::uint64_t limit = value.Negative ? std::uint64_t{1} << 31 : (1U << 31) - 1;
+    if (!value.Digits.TryToUInt64(magnitude) || magnitude > limit) {
+        throw EConvertError("the decimal value is out of the 32-bit range");
+    }
+    return static_cast<std::int32_t>(value.Negative ? -static_cast<std::int64_t>(magnitude)
+                                                    : static_cast<std::int64_t>(magnitude));
+}
+
+// Both operands are cut to the same places, as many as 64 digits leave beside the longer integer
+// part; the aligned sum is exact, and a carry beyond 64 digits costs one more decimal.
+TPackedBcd BcdAdd(TPackedBcd a, TPackedBcd b) {
+    const int places = std::min(std::max(a.Places, b.Places),
+                                MaxBcdPlaces(std::max(a.IntegerDigits(), b.IntegerDigits())));
+    const auto align = [places](TPackedBcd& operand) {
+        if (operand.Places > places) {
+            operand.Digits.ShiftRightDigits(operand.Places - places);
+        } else {
+            operand.Digits.ShiftLeftDigits(places - operand.Places);
+        }
+        operand.Places = places;
+    };
+    align(a);
+    align(b);
+    if (a.Negative != b.Negative && a.Digits < b.Digits) {
+        std::swap(a, b);
+    }
+    if (a.Negative != b.Negative) {
+        a.Digits.Subtract(b.Digits);
+    } else if (a.Digits.Add(b.Digits)) {
+        if (places == 0) {
+            RaiseBcdOverflow();
+        }
+        a.Digits.ShiftRightDigits(1);
+        a.Digits.SetTopDigitOne();
+        --a.Places;
+    }
+    a.StripTrailingZeros();
+    return a;
+}
+
+TPackedBcd BcdSubtract(const TPackedBcd& left, TPackedBcd right) {
+    right.Negative = !right.Negative && !right.Digits.IsZero();
+    return BcdAdd(left, right);
+}
+
+TPackedBcd BcdMultiply(const TPackedBcd& a, const TPackedBcd& b) {
+    const bool negative = a.Negative != b.Negative;
+    if (a.Digits.DigitCount() + b.Digits.DigitCount() > MaxDigits) {
+        // Only the wide integers hold such a product until its trailing zeros are gone.
+        TBcdDecimal product{a.Digits.ToInteger() * b.Digits.ToInteger(), a.Places + b.Places,
+                            negative};
+        return ToPackedBcdOrOverflow(product);
+    }
+    // Most products of typed numbers fit a machine word.
+    std::uint64_t left = 0;
+    std::uint64_t right = 0;
+    std::uint64_t word = 0;
+    const bool isWordProduct = a.Digits.TryToUInt64(left) && b.Digits.TryToUInt64(right) &&
+                               !__builtin_mul_overflow(left, right, &word);
+    TPackedBcd product{isWordProduct ? TPackedDigits::FromUInt64(word)
+                                     : MultiplyShort(a.Digits, b.Digits),
+                       a.Places + b.Places, negative};
+    product.StripTrailingZeros();
+    if (!product.Fits()) {
+        RaiseBcdOverflow();
+    }
+    return product;
+}
+
+// The quotient of the magnitudes cut after the 10th decimal, or after the 64th digit when it
+// has more than 54 integer digits.
+TPackedBcd BcdDivide(const TPackedBcd& a, const TPackedBcd& b) {
+    if (b.Digits.IsZero()) {
+        throw EBcdException("decimal division by zero");
+    }
+    // quotient * 10^10 = a * 10^(b.Places - a.Places + 10) / b
+    const int shift = b.Places - a.Places + DivisionPlaces;
+    const bool negative = a.Negative != b.Negative;
+    std::uint64_t dividend = 0;
+    std::uint64_t divisor = 0;
+    if (a.Digits.TryToUInt64(dividend) && b.Digits.TryToUInt64(divisor) &&
+        TryScale(dividend, shift) && TryScale(divisor, -shift)) {
+        // At most 20 digits, 10 of them decimals: always held.
+        TPackedBcd quotient{TPackedDigits::FromUInt64(dividend / divisor), DivisionPlaces,
+                            negative};
+        quotient.StripTrailingZeros();
+        return quotient;
+    }
+    TBcdDecimal quotient;
+    if (a.Digits.IsZero()) {
+        return ToPackedBcd(quotient);
+    }
+    TBcdInteger wideDividend = a.Digits.ToInteger();
+    TBcdInteger wideDivisor = b.Digits.ToInteger();
+    if (shift >= 0) {
+        wideDividend.MultiplyPow10(shift);
+    } else {
+        wideDivisor.MultiplyPow10(-shift);
+    }
+    quotient.Coefficient = wideDividend / wideDivisor;
+    quotient.Places = DivisionPlaces;
+    quotient.Negative = negative;
+    const int integerDigits = quotient.IntegerDigits();
+    if (integerDigits > MaxDigits) {
+        RaiseBcdOverflow();
+    }
+    if (integerDigits > DivisionFullPlacesLimit) {
+        AlignPlaces(quotient, MaxDigits - integerDigits);
+    }
+    return ToPackedBcd(quotient);
+}
+
+// Exact; agrees with the sign of BcdSubtract wherever that difference can be held.
+int BcdCompare(TPackedBcd a, TPackedBcd b) {
+    const int aSign = a.Digits.IsZero() ? 0 : (a.Negative ? -1 : 1);
+    const int bSign = b.Digits.IsZero() ? 0 : (b.Negative ? -1 : 1);
+    if (aSign != bSign || aSign == 0) {
+        return aSign < bSign ? -1 : (aSign > bSign ? 1 : 0);
+    }
+    // More integer digits make the larger magnitude. With as many, the value with fewer places
+    // still has at most 64 digits once given the other's places.
+    const int aInteger = a.IntegerDigits();
+    const int bInteger = b.IntegerDigits();
+    if (aInteger != bInteger) {
+        return aInteger < bInteger ? -aSign : aSign;
+    }
+    const int places = std::max(a.Places, b.Places);
+    a.Digits.ShiftLeftDigits(places - a.Places);
+    b.Digits.ShiftLeftDigits(places - b.Places);
+    const auto order = a.Digits <=> b.Digits;
+    return order < 0 ? -aSign : (order > 0 ? aSign : 0);
+}
 
 bool TryStrToBcd(std::u16string_view text, TBcd& value) {
     TPackedBcd decimal;
-    if (!TDecimalTextReader(text).Read(decimal)) {
+    if (!TryStrToPackedBcd(text, decimal)) {
         return false;
     }
     value = StorePackedBcd(decimal);
@@ -233,22 +417,11 @@ TBcd StrToBcd(std::u16string_view text) {
 }
 
 std::u16string BcdToStr(const TBcd& value) {
-    return PlainText(LoadPackedBcd(value));
+    return PlainText<char16_t>(LoadPackedBcd(value));
 }
 
 double BcdToDouble(const TBcd& value) {
-    const TPackedBcd decimal = LoadPackedBcd(value);
-    std::uint64_t digits = 0;
-    if (decimal.Digits.TryToUInt64(digits) && digits != 0) {
-        if (const auto magnitude = ExactDecimalQuotient(digits, decimal.Places)) {
-            return decimal.Negative ? -*magnitude : *magnitude;
-        }
-    }
-    const std::u16string text = PlainText(decimal);
-    const std::string ascii(text.begin(), text.end());
-    double result = 0;
-    std::from_chars(ascii.data(), ascii.data() + ascii.size(), result);
-    return result;
+    return BcdToDouble(LoadPackedBcd(value));
 }
 
 TBcd DoubleToBcd(double value, const TShortestDigits& shortest) {
@@ -279,152 +452,31 @@ TBcd DoubleToBcd(double value, const TShortestDigits& shortest) {
 }
 
 TBcd IntegerToBcd(std::int64_t value) {
-    TBcdDecimal decimal;
-    const auto magnitude = value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
-                                     : static_cast<std::uint64_t>(value);
-    decimal.Coefficient = TBcdInteger(magnitude);
-    decimal.Negative = value < 0;
-    return PackBcd(decimal);
+    return StorePackedBcd(IntegerToPackedBcd(value));
 }
 
 std::int32_t BcdToInteger(const TBcd& value, bool truncate) {
-    TPackedBcd decimal = LoadPackedBcd(value);
-    if (decimal.Places > 0) {
-        if (!truncate) {
-            throw EConvertError("the decimal value is not an integer");
-        }
-        decimal.Digits.ShiftRightDigits(decimal.Places);
-    }
-    std::uint64_t magnitude = 0;
-    const std::uint64_t limit = decimal.Negative ? std::uint64_t{1} << 31 : (1U << 31) - 1;
-    if (!decimal.Digits.TryToUInt64(magnitude) || magnitude > limit) {
-        throw EConvertError("the decimal value is out of the 32-bit range");
-    }
-    return static_cast<std::int32_t>(decimal.Negative ? -static_cast<std::int64_t>(magnitude)
-                                                      : static_cast<std::int64_t>(magnitude));
+    return BcdToInteger(LoadPackedBcd(value), truncate);
 }
 
-// Both operands are cut to the same places, as many as 64 digits leave beside the longer integer
-// part; the aligned sum is exact, and a carry beyond 64 digits costs one more decimal.
 TBcd BcdAdd(const TBcd& left, const TBcd& right) {
-    TPackedBcd a = LoadPackedBcd(left);
-    TPackedBcd b = LoadPackedBcd(right);
-    const int places = std::min(std::max(a.Places, b.Places),
-                                MaxBcdPlaces(std::max(a.IntegerDigits(), b.IntegerDigits())));
-    const auto align = [places](TPackedBcd& operand) {
-        if (operand.Places > places) {
-            operand.Digits.ShiftRightDigits(operand.Places - places);
-        } else {
-            operand.Digits.ShiftLeftDigits(places - operand.Places);
-        }
-        operand.Places = places;
-    };
-    align(a);
-    align(b);
-    if (a.Negative != b.Negative && a.Digits < b.Digits) {
-        std::swap(a, b);
-    }
-    if (a.Negative != b.Negative) {
-        a.Digits.Subtract(b.Digits);
-    } else if (a.Digits.Add(b.Digits)) {
-        if (places == 0) {
-            RaiseBcdOverflow();
-        }
-        a.Digits.ShiftRightDigits(1);
-        a.Digits.SetTopDigitOne();
-        --a.Places;
-    }
-    return StorePackedBcd(a);
+    return StorePackedBcd(BcdAdd(LoadPackedBcd(left), LoadPackedBcd(right)));
 }
 
 TBcd BcdSubtract(const TBcd& left, const TBcd& right) {
-    TBcd negated = right;
-    negated.SignSpecialPlaces ^= TBcd::SignBit;
-    return BcdAdd(left, negated);
+    return StorePackedBcd(BcdSubtract(LoadPackedBcd(left), LoadPackedBcd(right)));
 }
 
 TBcd BcdMultiply(const TBcd& left, const TBcd& right) {
-    const TPackedBcd a = LoadPackedBcd(left);
-    const TPackedBcd b = LoadPackedBcd(right);
-    const bool negative = a.Negative != b.Negative;
-    if (a.Digits.DigitCount() + b.Digits.DigitCount() > MaxDigits) {
-        // Only the wide integers hold such a product until its trailing zeros are gone.
-        TBcdDecimal product{a.Digits.ToInteger() * b.Digits.ToInteger(), a.Places + b.Places,
-                            negative};
-        return PackBcdOrOverflow(product);
-    }
-    TPackedBcd product{MultiplyShort(a.Digits, b.Digits), a.Places + b.Places, negative};
-    product.StripTrailingZeros();
-    if (!product.Fits()) {
-        RaiseBcdOverflow();
-    }
-    return StorePackedBcd(product);
+    return StorePackedBcd(BcdMultiply(LoadPackedBcd(left), LoadPackedBcd(right)));
 }
 
-// The quotient of the magnitudes cut after the 10th decimal, or after the 64th digit when it
-// has more than 54 integer digits.
 TBcd BcdDivide(const TBcd& left, const TBcd& right) {
-    const TPackedBcd a = LoadPackedBcd(left);
-    const TPackedBcd b = LoadPackedBcd(right);
-    if (b.Digits.IsZero()) {
-        throw EBcdException("decimal division by zero");
-    }
-    // quotient * 10^10 = a * 10^(b.Places - a.Places + 10) / b
-    const int shift = b.Places - a.Places + DivisionPlaces;
-    const bool negative = a.Negative != b.Negative;
-    std::uint64_t dividend = 0;
-    std::uint64_t divisor = 0;
-    if (a.Digits.TryToUInt64(dividend) && b.Digits.TryToUInt64(divisor) &&
-        TryScale(dividend, shift) && TryScale(divisor, -shift)) {
-        // At most 20 digits, 10 of them decimals: always held.
-        return StorePackedBcd(
-            {TPackedDigits::FromUInt64(dividend / divisor), DivisionPlaces, negative});
-    }
-    TBcdDecimal quotient;
-    if (a.Digits.IsZero()) {
-        return PackBcd(quotient);
-    }
-    TBcdInteger wideDividend = a.Digits.ToInteger();
-    TBcdInteger wideDivisor = b.Digits.ToInteger();
-    if (shift >= 0) {
-        wideDividend.MultiplyPow10(shift);
-    } else {
-        wideDivisor.MultiplyPow10(-shift);
-    }
-    quotient.Coefficient = wideDividend / wideDivisor;
-    quotient.Places = DivisionPlaces;
-    quotient.Negative = negative;
-    const int integerDigits = quotient.IntegerDigits();
-    if (integerDigits > MaxDigits) {
-        RaiseBcdOverflow();
-    }
-    if (integerDigits > DivisionFullPlacesLimit) {
-        AlignPlaces(quotient, MaxDigits - integerDigits);
-    }
-    return PackBcd(quotient);
+    return StorePackedBcd(BcdDivide(LoadPackedBcd(left), LoadPackedBcd(right)));
 }
 
-// Exact; agrees with the sign of BcdSubtract wherever that difference can be held.
 int BcdCompare(const TBcd& left, const TBcd& right) {
-    TPackedBcd a = LoadPackedBcd(left);
-    TPackedBcd b = LoadPackedBcd(right);
-    const int aSign = a.Digits.IsZero() ? 0 : (a.Negative ? -1 : 1);
-    const int bSign = b.Digits.IsZero() ? 0 : (b.Negative ? -1 : 1);
-    if (aSign != bSign || aSign == 0) {
-        return aSign < bSign ? -1 : (aSign > bSign ? 1 : 0);
-    }
-    // More integer digits make the larger magnitude. With as many, the value with fewer places
-    // still has at most 64 digits once given the other's places.
-    const int aInteger = a.IntegerDigits();
-    const int bInteger = b.IntegerDigits();
-    if (aInteger != bInteger) {
-        return aInteger < bInteger ? -aSign : aSign;
-    }
-    const int places = std::max(a.Places, b.Places);
-    a.Digits.ShiftLeftDigits(places - a.Places);
-    b.Digits.ShiftLeftDigits(places - b.Places);
-    const auto order = a.Digits <=> b.Digits;
-    return order < 0 ? -aSign : (order > 0 ? aSign : 0);
+    return BcdCompare(LoadPackedBcd(left), LoadPackedBcd(right));
 }
 
 bool BcdIsValid(const TBcd& value) {
@@ -449,7 +501,7 @@ std::u16string BcdToGeneralText(const TBcd& value, int significantDigits) {
     // Keep `digits` significant digits: as many places as remain after the leading digit.
     const int leadingExponent = decimal.Digits.DigitCount() - 1 - decimal.Places;
     RoundHalfEven(decimal, digits - 1 - leadingExponent);
-    std::u16string text = PlainText(decimal);
+    std::u16string text = PlainText<char16_t>(decimal);
     const auto point = text.find(u'.');
     const auto integerLength = point == std::u16string::npos ? text.size() : point;
     if (integerLength <= static_cast<std::size_t>(digits)) {
@@ -479,7 +531,7 @@ std::u16string BcdToGeneralText(const TBcd& value, int significantDigits) {
 std::u16string BcdToPatternText(const TBcd& value, int decimals) {
     TPackedBcd decimal = LoadPackedBcd(value);
     RoundHalfEven(decimal, std::clamp(decimals, 0, MaxDigits));
-    const std::u16string text = PlainText(decimal);
+    const std::u16string text = PlainText<char16_t>(decimal);
     const auto integerBegin = decimal.Negative ? std::size_t{1} : std::size_t{0};
     const auto point = text.find(u'.');
     const auto integerEnd = point == std::u16string::npos ? text.size() : point;

@@ -9,9 +9,9 @@ namespace kalvio {
 template class TCalculatorEvaluator<TBcdExpression, TBcd>;
 
 // "Pol(" and "Rec(" reach the engine's Factor, which refuses them.
-TBcd TBcdCalculatorExpression::Factor() {
+TPackedBcd TBcdCalculatorExpression::Factor() {
     TBcd value;
-    return ReadRegister(value) ? value : TBcdExpression::Factor();
+    return ReadRegister(value) ? LoadPackedBcd(value) : TBcdExpression::Factor();
 }
 
 } // namespace kalvio

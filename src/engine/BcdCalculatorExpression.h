@@ -15,7 +15,7 @@ extern template class TCalculatorEvaluator<TBcdExpression, TBcd>;
 // syntax errors, so an evaluation never changes a register.
 class TBcdCalculatorExpression : public TCalculatorEvaluator<TBcdExpression, TBcd> {
 protected:
-    TBcd Factor() override;
+    TPackedBcd Factor() override;
 };
 
 } // namespace kalvio

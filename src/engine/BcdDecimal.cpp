@@ -2,7 +2,16 @@
 
 #include "engine/BcdDecimal.h"
 
+#include <array>
+#include <string>
+
 namespace kalvio {
+
+namespace {
+
+constexpr int MaxDigits = TBcd::MaxDigits;
+
+} // namespace
 
 void RaiseBcdInvalid() {
     throw EBcdException("invalid decimal value");
@@ -41,7 +50,32 @@ TBcdDecimal UnpackBcd(const TBcd& value) {
     return result;
 }
 
-TBcd PackBcd(TBcdDecimal& value) {
+template <typename TChar> std::basic_string<TChar> PlainText(const TPackedBcd& value) {
+    if (value.Digits.IsZero()) {
+        return {TChar{'0'}};
+    }
+    const int places = value.Places;
+    const int width = std::max(value.Digits.DigitCount(), places + 1);
+    // Sign, 64 digits and the point; the zeros of a negative Places are appended.
+    std::array<TChar, MaxDigits + 2> buffer;
+    TChar* out = buffer.data();
+    if (value.Negative) {
+        *out++ = TChar{'-'};
+    }
+    out = value.Digits.WriteDigits(width, std::max(places, 0), out);
+    if (places > 0) {
+        *out++ = TChar{'.'};
+        out = value.Digits.WriteDigits(places, 0, out);
+    }
+    std::basic_string<TChar> text(buffer.data(), out);
+    text.append(static_cast<std::size_t>(std::max(0, -places)), TChar{'0'});
+    return text;
+}
+
+template std::basic_string<char> PlainText(const TPackedBcd& value);
+template std::basic_string<char16_t> PlainText(const TPackedBcd& value);
+
+TPackedBcd ToPackedBcd(TBcdDecimal& value) {
     StripTrailingZeros(value);
     if (value.Coefficient.DigitCount() > TBcd::MaxDigits) {
         RaiseBcdOverflow();
@@ -50,15 +84,19 @@ TBcd PackBcd(TBcdDecimal& value) {
     packed.Digits = TPackedDigits::FromInteger(value.Coefficient);
     packed.Places = value.Places;
     packed.Negative = value.Negative;
-    return StorePackedBcd(packed);
+    return packed;
 }
 
-TBcd PackBcdOrOverflow(TBcdDecimal& value) {
+TPackedBcd ToPackedBcdOrOverflow(TBcdDecimal& value) {
     StripTrailingZeros(value);
     if (!FitsBcd(value)) {
         RaiseBcdOverflow();
     }
-    return PackBcd(value);
+    return ToPackedBcd(value);
+}
+
+TBcd PackBcd(TBcdDecimal& value) {
+    return StorePackedBcd(ToPackedBcd(value));
 }
 
 } // namespace kalvio

@@ -7,6 +7,9 @@
 #include "engine/PackedDigits.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace kalvio {
 
@@ -40,16 +43,12 @@ void AlignPlaces(TBcdDecimal& value, int places);
 // Validates (EBcdException for a Precision above 64 or a digit above 9) and strips trailing
 // decimal zeros.
 TBcdDecimal UnpackBcd(const TBcd& value);
-// Canonical packing of a value that fits; strips its trailing decimal zeros in place.
-TBcd PackBcd(TBcdDecimal& value);
-// As PackBcd, raising EBcdOverflowException for a value that needs more than 64 digits.
-TBcd PackBcdOrOverflow(TBcdDecimal& value);
 
 [[noreturn]] void RaiseBcdInvalid();
 [[noreturn]] void RaiseBcdOverflow();
 
-// A TBcd on its packed digits, for the operations that only align and add; inline so that the
-// digit words stay in registers.
+// A TBcd on its packed digits: the working form of the decimal arithmetic, which aligns and adds
+// on the digits as they are. Inline so that the digit words stay in registers.
 struct TPackedBcd {
     TPackedDigits Digits;
     int Places = 0;
@@ -59,6 +58,9 @@ struct TPackedBcd {
     bool Fits() const { return FitsBcd(IntegerDigits(), Places); }
 
     void StripTrailingZeros() {
+        if (Digits.Digit(0) != 0) { // the commonest: neither zero nor a trailing zero
+            return;
+        }
         if (Digits.IsZero()) {
             Places = 0;
             Negative = false;
@@ -97,5 +99,35 @@ inline TBcd StorePackedBcd(TPackedBcd value) {
                                                          (value.Places & TBcd::PlacesMask));
     return result;
 }
+
+// Positional text without trailing decimal zeros ("0" for zero). A negative Places (a value
+// rounded to tens, hundreds...) stands for that many zeros after the digits.
+template <typename TChar> std::basic_string<TChar> PlainText(const TPackedBcd& value);
+extern template std::basic_string<char> PlainText(const TPackedBcd& value);
+extern template std::basic_string<char16_t> PlainText(const TPackedBcd& value);
+
+// The working form of a value that fits; strips its trailing decimal zeros in place.
+TPackedBcd ToPackedBcd(TBcdDecimal& value);
+// As ToPackedBcd, raising EBcdOverflowException for a value that needs more than 64 digits.
+TPackedBcd ToPackedBcdOrOverflow(TBcdDecimal& value);
+// Canonical packing of a value that fits; strips its trailing decimal zeros in place.
+TBcd PackBcd(TBcdDecimal& value);
+
+// The decimal library's operations on the working form, which an evaluation keeps between its
+// operations so that only its result is packed. Each takes canonical values (as LoadPackedBcd
+// gives them: no trailing decimal zeros, zero not negative) and gives one, with the results and
+// errors of the TBcd operation of the same name; those are these between loads and a store
+// (defined beside them in Bcd.cpp, so that they inline there).
+TPackedBcd BcdAdd(TPackedBcd left, TPackedBcd right);
+TPackedBcd BcdSubtract(const TPackedBcd& left, TPackedBcd right);
+TPackedBcd BcdMultiply(const TPackedBcd& left, const TPackedBcd& right);
+TPackedBcd BcdDivide(const TPackedBcd& left, const TPackedBcd& right);
+int BcdCompare(TPackedBcd left, TPackedBcd right);
+std::int32_t BcdToInteger(TPackedBcd value, bool truncate);
+double BcdToDouble(const TPackedBcd& value);
+TPackedBcd IntegerToPackedBcd(std::int64_t value);
+// A decimal text as StrToBcd reads it; false for an invalid text.
+bool TryStrToPackedBcd(std::u16string_view text, TPackedBcd& value);
+bool TryStrToPackedBcd(std::string_view text, TPackedBcd& value);
 
 } // namespace kalvio

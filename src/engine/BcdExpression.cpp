@@ -12,51 +12,49 @@ namespace kalvio {
 
 namespace {
 
-const TBcd& Zero() {
-    static const TBcd zero;
-    return zero;
-}
-
-const TBcd& One() {
-    static const TBcd one = IntegerToBcd(1);
+const TPackedBcd& One() {
+    static const TPackedBcd one = IntegerToPackedBcd(1);
     return one;
 }
 
 // Pi as the calculator's double, through its text with 15 significant digits: 3.14159265358979.
-const TBcd& DecimalPi() {
-    static const TBcd pi = DoubleToBcd(3.141592653589793);
+const TPackedBcd& DecimalPi() {
+    static const TPackedBcd pi = LoadPackedBcd(DoubleToBcd(3.141592653589793));
     return pi;
 }
 
 // DIV and MOD on the operands truncated toward zero to 32-bit integers, in 64-bit arithmetic so
 // that -2147483648 DIV -1 gives its true quotient; the remainder has the sign of the dividend.
-TBcd IntegerDivision(const TBcd& left, const TBcd& right, bool remainder) {
+TPackedBcd IntegerDivision(const TPackedBcd& left, const TPackedBcd& right, bool remainder) {
     const std::int64_t dividend = BcdToInteger(left, true);
     const std::int64_t divisor = BcdToInteger(right, true);
     if (divisor == 0) {
         throw EIntegerDivisionError("Integer division by zero");
     }
-    return IntegerToBcd(remainder ? dividend % divisor : dividend / divisor);
+    return IntegerToPackedBcd(remainder ? dividend % divisor : dividend / divisor);
 }
 
 } // namespace
 
-template class TExpressionGrammar<TBcdExpression, TBcd>;
+template class TExpressionGrammar<TBcdExpression, TPackedBcd>;
 
-TBcd TBcdExpression::IntegerDivide(const TBcd& a, const TBcd& b, bool isRemainder) const {
+TPackedBcd TBcdExpression::IntegerDivide(const TPackedBcd& a, const TPackedBcd& b,
+                                         bool isRemainder) const {
     return IntegerDivision(a, b, isRemainder);
 }
 
-const TBcd& TBcdExpression::Pi() const {
+const TPackedBcd& TBcdExpression::Pi() const {
     return DecimalPi();
 }
 
 // An invalid text raises the decimal library's error, not a syntax error.
 void TBcdExpression::ReadNumber() {
-    Value = StrToBcd(CollectNumberText());
+    if (!TryStrToPackedBcd(CollectNumberChars(), Value)) {
+        throw EBcdException("invalid decimal text");
+    }
 }
 
-TBcd TBcdExpression::Postfix(TExpressionKey op, const TBcd& value) {
+TPackedBcd TBcdExpression::Postfix(TExpressionKey op, const TPackedBcd& value) {
     switch (op) {
     case ekSquare:
         return BcdMultiply(value, value);
@@ -67,24 +65,24 @@ TBcd TBcdExpression::Postfix(TExpressionKey op, const TBcd& value) {
     case ekFactorial:
         return Factorial(value);
     default: // ekPercent
-        return BcdDivide(value, IntegerToBcd(100));
+        return BcdDivide(value, IntegerToPackedBcd(100));
     }
 }
 
 // x^y for a whole-number y, by the step-by-step definition (BcdPower). A power that cannot be
 // computed (0^0, a fraction or a 32-bit overflow in the exponent, 0 to a negative power) is a
 // domain error; a result beyond 64 digits keeps the decimal overflow error.
-TBcd TBcdExpression::Power(const TBcd& x, const TBcd& y) {
-    const bool xIsZero = BcdIsZero(x);
-    if (BcdIsZero(y)) {
+TPackedBcd TBcdExpression::Power(const TPackedBcd& x, const TPackedBcd& y) {
+    const bool xIsZero = x.Digits.IsZero();
+    if (y.Digits.IsZero()) {
         if (xIsZero) {
             RaiseError(enNanError);
         }
         return One();
     }
-    const bool yIsPositive = BcdCompare(y, Zero()) > 0;
+    const bool yIsPositive = !y.Negative;
     if (xIsZero && yIsPositive) {
-        return Zero();
+        return {};
     }
     const double exponent = BcdToDouble(y);
     if (std::trunc(exponent) != exponent || xIsZero) {
@@ -96,25 +94,25 @@ TBcd TBcdExpression::Power(const TBcd& x, const TBcd& y) {
     } catch (const EConvertError&) {
         RaiseError(enNanError);
     }
-    return BcdPower(x, n, FPowerBudget);
+    return LoadPackedBcd(BcdPower(StorePackedBcd(x), n, FPowerBudget));
 }
 
 // n! = n x (n-1)! for 0 < n <= 69 and 0! = 1, on the decimal value. Beyond 69 fails at once; a
 // negative or non-integral n recurses below zero and fails there before any product is formed.
 // For an integer the products are 1!, 2!, ..., n!, exact up to 49! (63 digits) and beyond 64
 // digits from 50! on, so the results are a table and 50! to 69! the decimal overflow error.
-TBcd TBcdExpression::Factorial(const TBcd& x) {
+TPackedBcd TBcdExpression::Factorial(const TPackedBcd& x) {
     constexpr int Largest = 69;
     constexpr int LargestHeld = 49;
-    static const std::array<TBcd, LargestHeld + 1> factorials = [] {
-        std::array<TBcd, LargestHeld + 1> table{};
+    static const std::array<TPackedBcd, LargestHeld + 1> factorials = [] {
+        std::array<TPackedBcd, LargestHeld + 1> table{};
         table[0] = One();
         for (std::size_t n = 1; n < table.size(); ++n) {
-            table[n] = BcdMultiply(IntegerToBcd(static_cast<std::int64_t>(n)), table[n - 1]);
+            table[n] = BcdMultiply(IntegerToPackedBcd(static_cast<std::int64_t>(n)), table[n - 1]);
         }
         return table;
     }();
-    if (BcdCompare(x, IntegerToBcd(Largest)) > 0) {
+    if (BcdCompare(x, IntegerToPackedBcd(Largest)) > 0) {
         RaiseError(enNanError);
     }
     std::int32_t n = -1;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Bcd.h"
+#include "engine/BcdDecimal.h"
 #include "engine/BcdPower.h"
 #include "engine/ExpressionGrammar.h"
 
@@ -19,34 +20,42 @@ namespace kalvio {
 // budget of one evaluation) and EBcdOverflowException (a result beyond 64 digits) pass through
 // unchanged; DIV and MOD raise EIntegerDivisionError for a zero divisor and EConvertError for an
 // operand outside the 32-bit range.
-class TBcdExpression : public TExpressionGrammar<TBcdExpression, TBcd> {
+class TBcdExpression : public TExpressionGrammar<TBcdExpression, TPackedBcd> {
 public:
+    // The value of the key list, packed. The levels hand on the working form, so that only the
+    // result is packed.
+    TBcd Calc() { return StorePackedBcd(TExpressionGrammar::Calc()); }
+
     // The grammar's hooks (see CExpressionEngine).
-    TBcd Add(const TBcd& a, const TBcd& b) const { return BcdAdd(a, b); }
-    TBcd Subtract(const TBcd& a, const TBcd& b) const { return BcdSubtract(a, b); }
-    TBcd Multiply(const TBcd& a, const TBcd& b) const { return BcdMultiply(a, b); }
-    TBcd Divide(const TBcd& a, const TBcd& b) const { return BcdDivide(a, b); }
-    TBcd IntegerDivide(const TBcd& a, const TBcd& b, bool isRemainder) const;
-    TBcd Power(const TBcd& base, const TBcd& exponent);
-    TBcd Postfix(TExpressionKey op, const TBcd& value);
+    TPackedBcd Add(const TPackedBcd& a, const TPackedBcd& b) const { return BcdAdd(a, b); }
+    TPackedBcd Subtract(const TPackedBcd& a, const TPackedBcd& b) const {
+        return BcdSubtract(a, b);
+    }
+    TPackedBcd Multiply(const TPackedBcd& a, const TPackedBcd& b) const {
+        return BcdMultiply(a, b);
+    }
+    TPackedBcd Divide(const TPackedBcd& a, const TPackedBcd& b) const { return BcdDivide(a, b); }
+    TPackedBcd IntegerDivide(const TPackedBcd& a, const TPackedBcd& b, bool isRemainder) const;
+    TPackedBcd Power(const TPackedBcd& base, const TPackedBcd& exponent);
+    TPackedBcd Postfix(TExpressionKey op, const TPackedBcd& value);
     // Decimal mode has no root operator: its key never becomes an operator token here.
-    TBcd Root(const TBcd&, const TBcd&) { RaiseError(enSyntaxError); }
+    TPackedBcd Root(const TPackedBcd&, const TPackedBcd&) { RaiseError(enSyntaxError); }
     // Decimal results need no checkpoint: every operation raises its own error.
-    const TBcd& Checked(const TBcd& value) const { return value; }
-    const TBcd& Pi() const;
+    const TPackedBcd& Checked(const TPackedBcd& value) const { return value; }
+    const TPackedBcd& Pi() const;
     void StartEvaluation() { FPowerBudget = TBcdPowerBudget(); }
-    TBcd ExtraFactor() { RaiseError(enSyntaxError); }
+    TPackedBcd ExtraFactor() { RaiseError(enSyntaxError); }
 
 protected:
     void ReadNumber() override;
 
 private:
-    TBcd Factorial(const TBcd& x);
+    TPackedBcd Factorial(const TPackedBcd& x);
 
     // Shared by the powers of one Calc.
     TBcdPowerBudget FPowerBudget;
 };
 
-extern template class TExpressionGrammar<TBcdExpression, TBcd>;
+extern template class TExpressionGrammar<TBcdExpression, TPackedBcd>;
 
 } // namespace kalvio

@@ -221,24 +221,28 @@ bool IsVariableName(std::u16string_view name) {
 
 bool TExpressionTextConvert::Convert(std::u16string_view expressionText) {
     if (expressionText.empty() || expressionText.size() > MaxTextLength) {
-        return Refuse(expressionText);
+        FExpressionText = expressionText;
+        return Refuse();
     }
-    ToExpressionChars(expressionText, FExpressionText);
+    Normalize(expressionText);
     return ConvertMapped();
 }
 
-bool TExpressionTextConvert::ConvertExpressionChars(std::u16string_view text) {
-    if (text.empty() || text.size() > MaxTextLength) {
-        return Refuse(text);
+std::u16string_view TExpressionTextConvert::Normalize(std::u16string_view text) {
+    ToExpressionChars(text, FExpressionText);
+    return FExpressionText;
+}
+
+bool TExpressionTextConvert::ConvertNormalized() {
+    if (FExpressionText.empty() || FExpressionText.size() > MaxTextLength) {
+        return Refuse();
     }
-    FExpressionText = text;
     return ConvertMapped();
 }
 
-bool TExpressionTextConvert::Refuse(std::u16string_view text) {
+bool TExpressionTextConvert::Refuse() {
     FKeyList.clear();
     FCalcModeVariableList.clear();
-    FExpressionText = text;
     return false;
 }
 
@@ -256,32 +260,37 @@ bool TExpressionTextConvert::ConvertMapped() {
 
 bool TExpressionTextConvert::ConvertKeys() {
     ExpressionIndex = 0;
+    // Most texts give at most one key per unit.
     FKeyList.reserve(FExpressionText.size());
-    while (ExpressionIndex < FExpressionText.size()) {
-        const char16_t ch = FExpressionText[ExpressionIndex];
-        if (ch == u' ') {
-            ++ExpressionIndex;
-        } else if (SingleCharacterKey(ch) != ekNil) {
-            AddSingleCharacterKeys();
-        } else if (IsExponentMark(ExpressionIndex)) {
-            AddKey(ekE);
-        } else if (LetterLength(ExpressionIndex) > 0) {
-            if (!ReadWord()) {
-                // A lone E that names nothing is the exponent of a number.
-                if (ch != u'E') {
-                    return false;
-                }
-                AddKey(ekE);
-            }
-        } else if (ch == u'[') {
-            if (!ReadWord()) {
-                return false;
-            }
-        } else {
+    while (true) {
+        AddSingleCharacterKeys();
+        if (ExpressionIndex == FExpressionText.size()) {
+            return true;
+        }
+        if (!AddOtherKeys()) {
             return false;
         }
     }
-    return true;
+}
+
+bool TExpressionTextConvert::AddOtherKeys() {
+    const char16_t ch = FExpressionText[ExpressionIndex];
+    if (IsExponentMark(ExpressionIndex)) {
+        AddKey(ekE);
+        return true;
+    }
+    if (LetterLength(ExpressionIndex) > 0) {
+        if (ReadWord()) {
+            return true;
+        }
+        // A lone E that names nothing is the exponent of a number.
+        if (ch != u'E') {
+            return false;
+        }
+        AddKey(ekE);
+        return true;
+    }
+    return ch == u'[' && ReadWord();
 }
 
 // An E between a number's digits (or point) and a digit, or a sign and a digit, is always that
@@ -307,15 +316,19 @@ void TExpressionTextConvert::AddKey(TExpressionKey key) {
     ExpressionIndex = PastKeyCharacter(FExpressionText, ExpressionIndex);
 }
 
-// The keys of the run of characters from ExpressionIndex on that stand for a key of their own,
-// most of a text, in one tight loop.
+// The keys of the run of single-character keys and spaces from ExpressionIndex on, most of a
+// text, in one tight loop.
 void TExpressionTextConvert::AddSingleCharacterKeys() {
     const std::u16string_view text(FExpressionText);
     std::size_t index = ExpressionIndex;
-    TExpressionKey key = ekNil;
-    while (index < text.size() && (key = SingleCharacterKey(text[index])) != ekNil) {
-        FKeyList.push_back(key);
-        index = PastKeyCharacter(text, index);
+    for (; index < text.size(); ++index) {
+        const char16_t ch = text[index];
+        const TExpressionKey key = SingleCharacterKey(ch);
+        if (key != ekNil) {
+            FKeyList.push_back(key);
+        } else if (ch != u' ') {
+            break;
+        }
     }
     ExpressionIndex = index;
 }

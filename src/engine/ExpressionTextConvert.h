@@ -48,8 +48,11 @@ public:
     // False for an empty text, a text longer than MaxTextLength, or one that holds something
     // that cannot be read; ErrorIndex then gives the position in the normalised text.
     bool Convert(std::u16string_view expressionText);
-    // Convert for a text already in ToExpressionChars's form.
-    bool ConvertExpressionChars(std::u16string_view text);
+    // The normalised text (ToExpressionChars's form) of `text`, kept for ConvertNormalized and
+    // valid until the next call.
+    std::u16string_view Normalize(std::u16string_view text);
+    // Convert for the text Normalize kept; the length limit applies to that form.
+    bool ConvertNormalized();
 
     // The keys of the last conversion; after a failure, those produced before it.
     const TExpressionKeyList& KeyList() const { return FKeyList; }
@@ -65,8 +68,8 @@ public:
 private:
     friend bool IsVariableName(std::u16string_view name);
 
-    // A text that is empty or too long: kept as it is, without keys; false.
-    bool Refuse(std::u16string_view text);
+    // A text that is empty or too long: no keys; false.
+    bool Refuse();
     // The conversion of ExpressionText, already in its normalised form.
     bool ConvertMapped();
     bool ConvertKeys();
@@ -74,6 +77,8 @@ private:
     // A key for a single character; one space after it belongs to it.
     void AddKey(TExpressionKey key);
     void AddSingleCharacterKeys();
+    // What is neither a single-character key nor a space; false when it cannot be read.
+    bool AddOtherKeys();
     bool ReadWord();
     void ReadHexDigits();
     void AddVariableKeys(std::int32_t number);

@@ -72,18 +72,27 @@ bool TPackedDigits::TryToUInt64(std::uint64_t& value) const {
     }
     constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
     const std::uint64_t pair = WordToLimbPair(FWords[0]);
-    const std::uint64_t top = WordToLimbPair(FWords[1]);
-    value = (top * LimbBase + (pair >> 32)) * LimbBase + (pair & 0xFFFFFFFF);
+    value = (pair >> 32) * LimbBase + (pair & 0xFFFFFFFF);
+    if (FWords[1] != 0) {
+        value += WordToLimbPair(FWords[1]) * LimbBase * LimbBase;
+    }
     return true;
 }
 
+// Limbs of zeros above the value are not converted: most values have one or two limbs.
 TPackedDigits TPackedDigits::FromUInt64(std::uint64_t value) {
     constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
-    const std::array<std::uint32_t, 3> limbs = {
-        static_cast<std::uint32_t>(value % LimbBase),
-        static_cast<std::uint32_t>(value / LimbBase % LimbBase),
-        static_cast<std::uint32_t>(value / (LimbBase * LimbBase))};
-    return FromLimbs(limbs);
+    constexpr std::uint64_t TwoLimbsBase = LimbBase * LimbBase;
+    const std::uint64_t low = value % TwoLimbsBase;
+    TPackedDigits result;
+    result.FWords[0] = LimbToPacked(static_cast<std::uint32_t>(low % LimbBase));
+    if (low >= LimbBase) {
+        result.FWords[0] |= LimbToPacked(static_cast<std::uint32_t>(low / LimbBase)) << 32;
+    }
+    if (value >= TwoLimbsBase) {
+        result.FWords[1] = LimbToPacked(static_cast<std::uint32_t>(value / TwoLimbsBase));
+    }
+    return result;
 }
 
 TPackedDigits TPackedDigits::FromLimbs(std::span<const std::uint32_t> limbs) {
@@ -95,27 +104,32 @@ TPackedDigits TPackedDigits::FromLimbs(std::span<const std::uint32_t> limbs) {
 }
 
 // Schoolbook on the limbs: a column sums at most eight products below 10^16, which a 64-bit
-// word holds, so the carries wait for one pass at the end.
+// word holds, so the carries wait for one pass at the end. Only the columns and limbs in use are
+// touched: most products have two or three limbs.
 TPackedDigits MultiplyShort(const TPackedDigits& left, const TPackedDigits& right) {
     TPackedDigits::TLimbs a;
     TPackedDigits::TLimbs b;
     const int leftCount = left.ToLimbs(a);
     const int rightCount = right.ToLimbs(b);
-    std::array<std::uint64_t, 16> columns{};
+    std::array<std::uint64_t, 16> columns;
+    std::fill_n(columns.begin(), leftCount + rightCount, std::uint64_t{0});
     for (int i = 0; i < leftCount; ++i) {
         for (int j = 0; j < rightCount; ++j) {
             columns[static_cast<std::size_t>(i + j)] += std::uint64_t{a[i]} * b[j];
         }
     }
     // At most 64 digits: the limbs above the eighth are zero.
-    TPackedDigits::TLimbs product{};
+    TPackedDigits::TLimbs product;
     std::uint64_t carry = 0;
-    const int count = std::min(leftCount + rightCount, static_cast<int>(product.size()));
+    int count = std::min(leftCount + rightCount, static_cast<int>(product.size()));
     for (int column = 0; column < count; ++column) {
         const std::uint64_t sum = columns[static_cast<std::size_t>(column)] + carry;
         product[static_cast<std::size_t>(column)] =
             static_cast<std::uint32_t>(sum % TBcdInteger::LimbBase);
         carry = sum / TBcdInteger::LimbBase;
+    }
+    while (count > 0 && product[static_cast<std::size_t>(count - 1)] == 0) {
+        --count;
     }
     return TPackedDigits::FromLimbs(std::span(product).first(static_cast<std::size_t>(count)));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/BcdInteger.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <compare>
@@ -31,27 +32,6 @@ public:
     void ToFraction(std::array<std::uint8_t, 32>& fraction, int precision) const;
 
     static TPackedDigits FromInteger(const TBcdInteger& value); // at most 64 digits
-    // Digit characters ('0'-'9'), the units digit last: `high` followed by `low` read as one
-    // number (e.g. the integer and the fraction digits of a literal), at most 64 in all.
-    template <typename TChar>
-    static TPackedDigits FromDigitText(std::basic_string_view<TChar> high,
-                                       std::basic_string_view<TChar> low = {}) {
-        TPackedDigits result;
-        auto position = high.size() + low.size();
-        std::uint64_t word = 0;
-        const auto read = [&](std::basic_string_view<TChar> digits) {
-            for (const TChar digit : digits) {
-                word = word << 4 | static_cast<std::uint64_t>(digit - TChar{'0'});
-                if (--position % 16 == 0) {
-                    result.FWords[position / 16] = word;
-                    word = 0;
-                }
-            }
-        };
-        read(high);
-        read(low);
-        return result;
-    }
     // At most 16 digit characters, the units digit last.
     static TPackedDigits FromShortDigitText(std::string_view digits) {
         TPackedDigits result;
@@ -85,6 +65,22 @@ public:
     unsigned Digit(int position) const {
         return static_cast<unsigned>(FWords[position / 16] >> (position % 16 * 4)) & 0xF;
     }
+    // Writes digits end - 1 down to begin as characters ('0'-'9'), a word at a time; returns the
+    // end of what it wrote.
+    template <typename TChar> TChar* WriteDigits(int end, int begin, TChar* out) const {
+        int position = end;
+        while (position > begin) {
+            const int word = (position - 1) / 16;
+            const int wordBegin = std::max(begin, word * 16);
+            std::uint64_t bits = FWords[word] << (4 * (16 - (position - word * 16)));
+            for (int count = position - wordBegin; count > 0; --count) {
+                *out++ = static_cast<TChar>('0' + (bits >> 60));
+                bits <<= 4;
+            }
+            position = wordBegin;
+        }
+        return out;
+    }
     // Whether a digit below `position` is not zero.
     bool AnyDigitBelow(int position) const;
     // The value if it has at most 19 digits, which a 64-bit word always holds.
@@ -95,6 +91,16 @@ public:
     // Division by 10^count, truncating; multiplication by 10^count, which must fit.
     void ShiftRightDigits(int count);
     void ShiftLeftDigits(int count);
+    // Appends `count` digits (at most 16, the units digit in the lowest nibble of `digits`) after
+    // the units digit: the value becomes value * 10^count + digits, which must fit.
+    void AppendDigits(std::uint64_t digits, int count) {
+        if (IsZero()) { // the commonest: a number of up to 16 digits
+            FWords[0] = digits;
+            return;
+        }
+        ShiftLeftDigits(count);
+        FWords[0] |= digits;
+    }
     // Puts a 1 in the 64th digit, which must be 0 (the carry of an addition shifted down).
     void SetTopDigitOne() { FWords[3] |= std::uint64_t{1} << 60; }
 
@@ -177,7 +183,10 @@ inline void TPackedDigits::ToFraction(std::array<std::uint8_t, 32>& fraction, in
 }
 
 inline int TPackedDigits::DigitCount() const {
-    const int word = FWords[3] != 0 ? 3 : (FWords[2] != 0 ? 2 : (FWords[1] != 0 ? 1 : 0));
+    if ((FWords[1] | FWords[2] | FWords[3]) == 0) { // the commonest: at most 16 digits
+        return (std::bit_width(FWords[0]) + 3) / 4;
+    }
+    const int word = FWords[3] != 0 ? 3 : (FWords[2] != 0 ? 2 : 1);
     return word * 16 + (std::bit_width(FWords[word]) + 3) / 4;
 }
 

@@ -6,12 +6,16 @@
 #include "engine/AngleType.h"
 #include "engine/Bcd.h"
 
-#include <any>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace kalvio {
+
+// The owner's record of what an evaluation read (the text evaluated, registers, variable values),
+// so that its entry can be evaluated again as the first time. Defined by the owner.
+struct THistoryEvaluation;
 
 // One calculation of the history: the text, its result and registers in both number forms, and
 // the modes in force, so the result can be shown again exactly as it was and a recalled entry
@@ -33,10 +37,8 @@ struct TExpressionHistory {
     std::int32_t DigitNumber = 0;
     bool IsGroupingSeparator = false;
     std::u16string ExpressionText;
-    // Kept in memory only, never in the settings file: the owner's record of what the evaluation
-    // read (the text evaluated, registers, variable values), so that the entry can be evaluated
-    // again as the first time. Empty in an entry read from the settings file.
-    std::any Evaluation;
+    // Kept in memory only, never in the settings file; null in an entry read from the file.
+    std::shared_ptr<THistoryEvaluation> Evaluation;
 
     // Resets every field to the state of a new entry; the entry stays in its list.
     void Clear();

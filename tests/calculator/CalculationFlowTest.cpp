@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CalculatorFixture.h"
+#include "calculator/HistoryStore.h"
 #include "engine/Bcd.h"
 
 namespace kalvio {
@@ -223,6 +224,32 @@ TEST_F(CalculationFlow, HistoryNeverGrowsBeyondItsLimit) {
     EXPECT_TRUE(History().empty());
     EXPECT_EQ(Enter(u"A = 5"), u"5"); // no newest entry to rename
     EXPECT_TRUE(History().empty());
+}
+
+// A full history writes each new calculation over the storage of the entry that falls out: the
+// entry must hold nothing of the old one, and a copy of the old entry must keep what it holds.
+TEST_F(CalculationFlow, AnEntryMadeInTheStorageOfTheOldestHoldsOnlyItsOwnCalculation) {
+    SetHistoryLimit(1);
+    Enter(u"R = 30");
+    Calc.BigDecimalActionExecute();
+    Enter(u"1/8+R*0");
+    const TExpressionHistory copy = History().back();
+    Calc.BigDecimalActionExecute();
+    EXPECT_EQ(Enter(u"sin R"), u"0.5");
+    ASSERT_EQ(History().size(), 1u);
+    const TExpressionHistory& newest = History().back();
+    EXPECT_EQ(newest.ExpressionText, u"sin R");
+    EXPECT_EQ(newest.Ans, 0.125);
+    EXPECT_DOUBLE_EQ(newest.Value, 0.5);
+    EXPECT_EQ(BcdToStr(newest.BcdValue), u"0.5");
+    EXPECT_EQ(BcdToStr(newest.BcdAns), u"0.125");
+    EXPECT_EQ(newest.VarGT, 30.125);
+    EXPECT_EQ(copy.ExpressionText, u"1/8+R*0");
+    EXPECT_EQ(BcdToStr(copy.BcdValue), u"0.125");
+    ASSERT_TRUE(copy.Evaluation);
+    EXPECT_EQ(copy.Evaluation->Text, u"1/8+R*0");
+    Calc.DeleteVariable(u"R");
+    EXPECT_EQ(Enter(u"@RAD"), u"-0.9880316241");
 }
 
 TEST_F(CalculationFlow, MemoryAndGrandTotalAreSharedByBothModes) {

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CalculatorFixture.h"
+#include "calculator/VirtualKey.h"
+#include "engine/Utf8Text.h"
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace kalvio {
 namespace {
@@ -70,6 +74,39 @@ TEST_F(KeyInput, ATypedCharacterReplacesAResultAlsoWhenTheSelectionWasDropped) {
     Enter(u"1+");
     Type(u"2");
     EXPECT_EQ(FieldText(), u"1+2");
+}
+
+// Without change notifications a session types a text in one batch; the field and the answers
+// come out as when every character is typed on its own.
+TEST(KeyInputTyping, ABatchOfTextTypesAsItsCharactersOneByOne) {
+    struct TStep {
+        const char16_t* Typed;
+        bool IsEntered;
+    };
+    const std::vector<TStep> steps = {
+        {u"1+2", true}, {u"*4", true},      {u"\uFF0B5", true},    {u"7", false},
+        {u"", true},    {u"1/", true},      {u"2", true},          {u"\u00D72", true},
+        {u"ab", false}, {u"", true},        {u"\U0001F600", true}, {u"@CALC:2*R", true},
+        {u"3", true},   {u"ignored", true}, {u"-1", true},         {u"5", false},
+    };
+    TCalculatorSession eachReported;
+    TCalculatorSession batched;
+    batched.Field.OnChange = nullptr;
+    for (const TStep& step : steps) {
+        for (TCalculatorSession* session : {&eachReported, &batched}) {
+            session->Type(step.Typed);
+            if (step.IsEntered) {
+                session->PressKey(vkReturn);
+            }
+        }
+        const std::string context = Utf16ToUtf8(step.Typed);
+        EXPECT_EQ(batched.Field.Text(), eachReported.Field.Text()) << context;
+        EXPECT_EQ(batched.Field.SelectionStart(), eachReported.Field.SelectionStart()) << context;
+        EXPECT_EQ(batched.Field.SelectionLength(), eachReported.Field.SelectionLength()) << context;
+        EXPECT_EQ(batched.Field.CaretPosition(), eachReported.Field.CaretPosition()) << context;
+        EXPECT_EQ(batched.Display.ShownText(), eachReported.Display.ShownText()) << context;
+        EXPECT_EQ(batched.Calculator.IsCalc(), eachReported.Calculator.IsCalc()) << context;
+    }
 }
 
 TEST_F(KeyInput, CaretKeysLeaveTheResultForEditing) {

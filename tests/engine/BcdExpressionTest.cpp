@@ -7,6 +7,7 @@
 #include "engine/EvaluationSupport.h"
 #include "engine/KeyNotation.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -161,6 +162,25 @@ TEST(BcdExpression, UnknownKeysAreSyntaxErrors) {
     EXPECT_EQ(EvaluateKeys("Pol 3 , 4 )"), "Syntax error");
 
     EXPECT_EQ(Narrow(BcdToStr(TBcdExpression().Calc())), "0"); // no key list
+}
+
+// Values stay unpacked between operations; the result is packed as the library packs the same
+// value (no trailing decimal zeros, zero without a sign), since registers and history compare
+// the bytes.
+TEST(BcdExpression, ResultsArePackedCanonically) {
+    const TCase cases[] = {
+        {u"0*-1", "0"},         {u"1-1", "0"},         {u"-0.000", "0"},  {u"1/2", "0.5"},
+        {u"-(2.50)", "-2.5"},   {u"0.10+0.20", "0.3"}, {u"2.50*4", "10"}, {u"100/4", "25"},
+        {u"1.5E1-0.5", "14.5"}, {u"3!", "6"},
+    };
+    for (const TCase& testCase : cases) {
+        TBcdExpression expression;
+        expression.SetKeyList(ConvertText(testCase.Text));
+        const TBcd result = expression.Calc();
+        const TBcd expected =
+            StrToBcd(std::u16string(testCase.Expected.begin(), testCase.Expected.end()));
+        EXPECT_EQ(std::memcmp(&result, &expected, sizeof result), 0) << Narrow(testCase.Text);
+    }
 }
 
 // Every power of one evaluation draws on one work budget, so many slow powers cannot add up to

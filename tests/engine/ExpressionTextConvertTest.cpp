@@ -179,7 +179,7 @@ TEST(ExpressionTextConvert, LengthLimit) {
     EXPECT_EQ(converter.ErrorIndex(), 0);
 }
 
-// A text already in its expression form converts as the text it came from: the same keys, the
+// A text normalised first converts as the text it came from: the same keys, the
 // same failure position, the same length limit.
 TEST(ExpressionTextConvert, ExpressionFormConvertsAsItsSource) {
     for (const std::u16string_view source : {u"\uFF12\u00D7sin 30\u2212\u30FC1", u"X\u00F7\uFF12",
@@ -187,14 +187,15 @@ TEST(ExpressionTextConvert, ExpressionFormConvertsAsItsSource) {
         TExpressionTextConvert fromSource(Dictionary());
         TExpressionTextConvert fromHalfWidth(Dictionary());
         const bool converted = fromSource.Convert(source);
-        EXPECT_EQ(fromHalfWidth.ConvertExpressionChars(ToExpressionChars(source)), converted);
+        EXPECT_EQ(fromHalfWidth.Normalize(source), ToExpressionChars(source));
+        EXPECT_EQ(fromHalfWidth.ConvertNormalized(), converted);
         EXPECT_EQ(fromHalfWidth.KeyList(), fromSource.KeyList());
         EXPECT_EQ(fromHalfWidth.ErrorIndex(), fromSource.ErrorIndex());
         EXPECT_EQ(fromHalfWidth.ExpressionText(), fromSource.ExpressionText());
     }
     TExpressionTextConvert converter(Dictionary());
-    EXPECT_FALSE(converter.ConvertExpressionChars(
-        std::u16string(TExpressionTextConvert::MaxTextLength + 1, u'1')));
+    converter.Normalize(std::u16string(TExpressionTextConvert::MaxTextLength + 1, u'1'));
+    EXPECT_FALSE(converter.ConvertNormalized());
     EXPECT_TRUE(converter.KeyList().empty());
 }
 
