@@ -148,8 +148,8 @@ bool TCalculationFlow::EvaluateText(bool AddHistory) {
         return RefuseWithSyntaxError();
     }
     return ShowOutcome([&] {
-        const TEvaluation evaluation = Evaluate(FConverter.KeyList(), FRegisters, FModes.AngleMode,
-                                                FModes.IsBigDecimal, FVariables);
+        const TEvaluation evaluation = FEvaluators.Evaluate(
+            FConverter.KeyList(), FRegisters, FModes.AngleMode, FModes.IsBigDecimal, FVariables);
         FinishEvaluation(FConverter.KeyList(), evaluation, AddHistory);
     });
 }

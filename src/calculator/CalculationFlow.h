@@ -97,10 +97,11 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
-    // Reused from one Enter to the next: the field's text, and the converter with its
-    // normalised text and key list.
+    // Reused from one Enter to the next: the field's text, the converter with its normalised
+    // text and key list, and the evaluators.
     std::u16string FFieldText;
     TExpressionTextConvert FConverter;
+    TReusedEvaluators FEvaluators;
     bool FIsCalc = false;
 };
 

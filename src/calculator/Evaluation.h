@@ -5,6 +5,8 @@
 #include "calculator/CalculatorRegisters.h"
 #include "calculator/DualValue.h"
 #include "engine/AngleType.h"
+#include "engine/BcdCalculatorExpression.h"
+#include "engine/CalculatorExpression.h"
 #include "engine/ExpressionKey.h"
 #include "engine/VariableDictionary.h"
 
@@ -20,5 +22,19 @@ struct TEvaluation {
 // and EInvalidBcdOperand when a decimal evaluation reads a value without a decimal form.
 TEvaluation Evaluate(const TExpressionKeyList& keyList, const TCalculatorRegisters& registers,
                      TAngleType angleMode, bool isBigDecimal, const TVariableDictionary& variables);
+
+// The same evaluation by a pair of evaluators kept from one call to the next, so that their
+// working buffers are reused; every call loads them afresh and gives what Evaluate gives. For
+// one thread: the real-time evaluation keeps its own.
+class TReusedEvaluators {
+public:
+    TEvaluation Evaluate(const TExpressionKeyList& keyList, const TCalculatorRegisters& registers,
+                         TAngleType angleMode, bool isBigDecimal,
+                         const TVariableDictionary& variables);
+
+private:
+    TCalculatorExpression FDouble;
+    TBcdCalculatorExpression FDecimal;
+};
 
 } // namespace kalvio

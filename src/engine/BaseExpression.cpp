@@ -86,6 +86,11 @@ void TBaseExpression::StartScan() {
     FErrorNumber = enNotError;
     FErrorIndex = 0;
     FNestingDepth = 0;
+    // As in a new evaluator: a failure that is no EExpressionError (a variable not found, a
+    // literal the decimal type refuses) leaves the token of the run it ended, and a sign without
+    // a number at the start keeps whatever token there is.
+    Token = ekShift;
+    Oprt = ekShift;
     C = FormulaKeys[0];
     FormulaIndex = 1;
 }

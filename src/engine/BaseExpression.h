@@ -96,7 +96,7 @@ protected:
     virtual void ReadNumber() = 0;
     // Classifies C into Token (and Oprt for an operator) and moves on: ekNewLine at the end,
     // ReadNumber for a number, a sign not followed by a number is skipped without changing Token.
-    virtual void NextToken() {
+    void NextToken() {
         if (AtEnd()) {
             Token = ekNewLine;
             return;
@@ -124,7 +124,7 @@ protected:
 
     // Whether a key list has been set.
     bool HasFormula() const { return !FormulaKeys.empty(); }
-    // Resets the error state and makes the first key current; needs HasFormula().
+    // Resets the error state and the token and makes the first key current; needs HasFormula().
     void StartScan();
     // Makes the next key current; stays on the last key (ekEnd) once there.
     void Step();
