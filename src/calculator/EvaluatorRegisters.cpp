@@ -44,7 +44,11 @@ bool HasBcdForm(TExpressionKey key, const TCalculatorRegisters& registers) {
 
 void CheckBcdOperands(const TExpressionKeyList& keyList, const TCalculatorRegisters& registers,
                       const TVariableDictionary& variables) {
+    static_assert(ekVariable < ekAns && ekAns < ekVarGT);
     for (std::size_t i = 0; i < keyList.size(); ++i) {
+        if (keyList[i] < ekVariable) {
+            continue; // digits, operators and functions read no stored value
+        }
         bool isValid = HasBcdForm(keyList[i], registers);
         if (keyList[i] == ekVariable) {
             const std::int32_t number = VariableNumberAt(keyList, i);

@@ -118,13 +118,18 @@ TNumber TExpressionGrammar<TEngine, TNumber>::EvalPostfix() {
 
 template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::EvalTightProduct() {
-    TNumber value = Factor();
+    // A number, the commonest primary, goes straight to the shared Factor, past the virtual one
+    // of a calculator evaluator, which would only hand it back.
+    const auto operand = [this] {
+        return Token == ekNumber ? TExpressionGrammar::Factor() : Factor();
+    };
+    TNumber value = operand();
     if (Token != ekOperator6) {
         return value;
     }
     do {
         NextToken();
-        const TNumber right = Factor();
+        const TNumber right = operand();
         value = Engine().Multiply(value, right);
     } while (Token == ekOperator6);
     return Engine().Checked(value);

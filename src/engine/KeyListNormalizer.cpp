@@ -116,7 +116,8 @@ bool IsSignPosition(const TExpressionKey* written, std::size_t end, TExpressionK
 // linear. Answers whether the later passes have anything to do.
 bool MarkSignsAndImplicitProducts(std::span<const TExpressionKey> keys, TExpressionKeyList& out) {
     const std::size_t count = keys.size();
-    out.resize(2 * count + 1); // at most one key inserted after each, and ekEnd
+    // At most one key inserted after each, and ekEnd; assign fills without growing piecewise.
+    out.assign(2 * count + 1, ekEnd);
     TExpressionKey* const written = out.data();
     std::size_t end = 0;
     std::uint8_t seen = 0;
