@@ -83,17 +83,26 @@ bool Has(TExpressionKey key, TKeyTrait trait) {
     return (KeyTraits[key] & trait) != 0;
 }
 
-// Whether the keys written[0, end) end inside an exponent: the last key that is no digit and no
-// sign is ekE.
-bool EndsInExponent(const TExpressionKey* written, std::size_t end) {
-    while (end > 0 && (IsDigitKey(written[end - 1]) || IsSignKey(written[end - 1]))) {
-        --end;
+// Whether the keys written so far end inside an exponent, asked for ever longer prefixes of the
+// output: it feeds only the keys written since the last question, so a long run of signs and
+// digits costs linear time, not quadratic.
+class TWrittenExponent {
+public:
+    bool EndsInExponent(const TExpressionKey* written, std::size_t end) {
+        for (; FFed < end; ++FFed) {
+            FTracker.Feed(written[FFed]);
+        }
+        return FTracker.InExponent();
     }
-    return end > 0 && written[end - 1] == ekE;
-}
+
+private:
+    TExponentTracker FTracker;
+    std::size_t FFed = 0;
+};
 
 // Whether a plus or minus stands where an operand must begin, after written[0, end).
-bool IsSignPosition(const TExpressionKey* written, std::size_t end, TExpressionKey next) {
+bool IsSignPosition(const TExpressionKey* written, std::size_t end, TExpressionKey next,
+                    TWrittenExponent& exponent) {
     if (end == 0) {
         return true;
     }
@@ -102,7 +111,7 @@ bool IsSignPosition(const TExpressionKey* written, std::size_t end, TExpressionK
         return true;
     }
     if (IsSignKey(previous)) {
-        return !EndsInExponent(written, end - 1);
+        return !exponent.EndsInExponent(written, end - 1);
     }
     if (previous == ekE) {
         return next == ekEnd || IsDigitKey(next) || IsOperatorKey(next);
@@ -122,6 +131,7 @@ bool MarkSignsAndImplicitProducts(std::span<const TExpressionKey> keys, TExpress
     std::size_t end = 0;
     std::uint8_t seen = 0;
     TExpressionKey next = count > 0 ? keys[0] : ekEnd;
+    TWrittenExponent exponent;
     for (std::size_t i = 0; i < count; ++i) {
         TExpressionKey key = next;
         next = i + 1 < count ? keys[i + 1] : ekEnd;
@@ -136,7 +146,7 @@ bool MarkSignsAndImplicitProducts(std::span<const TExpressionKey> keys, TExpress
             insert = !Has(next, ktEndsOperand);
         } else if ((traits & ktInsertBeforeNumber) != 0) {
             insert = Has(next, ktNumber);
-        } else if (IsSignPosition(written, end, next)) {
+        } else if (IsSignPosition(written, end, next, exponent)) {
             key = key == ekAdd ? ekPlus : ekMinus;
         }
         seen |= KeyTraits[key];
