@@ -45,10 +45,18 @@ struct TOddBinary {
     int Exponent = 0;
 };
 
+// Read off the bits: a normal double has an implicit leading one, a subnormal has none and the
+// smallest exponent. The magnitude must not be 0.
 TOddBinary OddBinary(double magnitude) {
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    TOddBinary binary{static_cast<std::uint64_t>(std::ldexp(fraction, 53)), binaryExponent - 53};
+    constexpr int FractionBits = 52;
+    constexpr int ExponentBias = 1023;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << FractionBits) - 1);
+    const auto biasedExponent = static_cast<int>(bits >> FractionBits);
+    TOddBinary binary = biasedExponent == 0
+                            ? TOddBinary{fraction, 1 - ExponentBias - FractionBits}
+                            : TOddBinary{fraction | (std::uint64_t{1} << FractionBits),
+                                         biasedExponent - ExponentBias - FractionBits};
     const int zeroBits = std::countr_zero(binary.Mantissa);
     binary.Mantissa >>= zeroBits;
     binary.Exponent += zeroBits;
@@ -190,15 +198,10 @@ TDecimalDigits RoundExactDigits(TDecimalDigits exact, int digits) {
     return exact;
 }
 
-constexpr double ExactIntegerLimit = 9007199254740992.0; // 2^53
-
-bool IsExactWholeNumber(double magnitude) {
-    return magnitude < ExactIntegerLimit && magnitude == std::floor(magnitude);
-}
-
 // Whole numbers below 2^53, the everyday results, have their exact digits at hand.
 std::optional<TDecimalDigits> RoundWholeNumber(double magnitude, int digits) {
-    if (!IsExactWholeNumber(magnitude)) {
+    constexpr double ExactIntegerLimit = 9007199254740992.0; // 2^53
+    if (magnitude >= ExactIntegerLimit || magnitude != std::floor(magnitude)) {
         return std::nullopt;
     }
     TDecimalDigits exact;
@@ -298,14 +301,8 @@ std::optional<TDecimalDigits> RoundByScaling(double magnitude, int digits) {
     if (magnitude < std::numeric_limits<double>::min()) {
         return std::nullopt;
     }
-    // A normal double: the 52 stored bits below an implicit leading one, and a biased exponent.
-    constexpr int FractionBits = 52;
-    constexpr int ExponentBias = 1023;
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const std::uint64_t mantissa =
-        (bits & ((std::uint64_t{1} << FractionBits) - 1)) | (std::uint64_t{1} << FractionBits);
-    const int leadingBitExponent = static_cast<int>(bits >> FractionBits) - ExponentBias;
-    const int exponent = leadingBitExponent - FractionBits;
+    const auto [mantissa, exponent] = OddBinary(magnitude);
+    const int leadingBitExponent = exponent + static_cast<int>(std::bit_width(mantissa)) - 1;
     // floor(log10(2^leadingBitExponent)): the decimal exponent is this or one more.
     int decimalExponent = (leadingBitExponent * 78913) >> 18;
     const std::uint64_t limit = PowerOfFive(digits) << digits; // 10^digits
