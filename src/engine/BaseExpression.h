@@ -49,7 +49,7 @@ private:
 //   token rows  - the keys it classifies beyond the common ones (AddTokenRows); NextToken looks
 //                 every key up in the one table that results.
 //   Factor      - a virtual primary of its own number type; the grammar levels above it are the
-//                 engine's own (EvalSum ... EvalTightProduct).
+//                 engine's own (TExpressionGrammar).
 // and a Calc that calls StartScan, NextToken, EvalSum and then requires Token == ekNewLine.
 //
 // Scan invariants: C is the current (not yet classified) key and FormulaIndex is one past it;

@@ -5,6 +5,7 @@
 #include "engine/BaseExpression.h"
 
 #include <concepts>
+#include <cstdint>
 
 namespace kalvio {
 
@@ -15,7 +16,8 @@ namespace kalvio {
 //   Power(base, exponent)   "^"
 //   Postfix(op, value)      the postfix operators square, cube, reciprocal, factorial, percent
 //   Root(index, radicand)   the root operator (an engine without one raises a syntax error)
-//   Checked(value)          the checkpoint at the end of every level and primary
+//   Checked(value)          the checkpoint at the end of every level and primary: raises, or
+//                           gives the value back unchanged
 //   Pi()                    the value of the π key
 //   StartEvaluation()       resets what one evaluation shares, before the first token
 //   ExtraFactor()           a primary the grammar does not know (functions, HEX, ...); the
@@ -37,24 +39,26 @@ concept CExpressionEngine = requires(TEngine& engine, const TNumber& a, const TN
     { engine.ExtraFactor() } -> std::same_as<TNumber>;
 };
 
-// The six-level recursive-descent grammar both engines share, over the engine's number type.
-// TEngine derives from it (TExpression, TBcdExpression) and supplies the hooks above; it keeps
-// its own number reading (ReadNumber) and token classification (NextToken). The body is in
-// ExpressionGrammar.inl, instantiated once per engine in the engine's source.
+// The grammar both engines share, over the engine's number type. TEngine derives from it
+// (TExpression, TBcdExpression) and supplies the hooks above; it keeps its own number reading
+// (ReadNumber) and token classification (NextToken). The body is in ExpressionGrammar.inl,
+// instantiated once per engine in the engine's source.
 //
-// Grammar, loosest first (all binary levels left-associative):
-//   EvalSum             EvalProduct { (+|-) EvalProduct }
-//   EvalProduct         EvalImplicitProduct { (x|/|DIV|MOD) EvalImplicitProduct }
-//   EvalImplicitProduct EvalPower { [ekMultiPriority1] EvalPower }  (juxtaposition before "(",
-//                       a function, a variable or a register)
-//   EvalPower           EvalPostfix { ^ EvalPostfix }
-//   EvalPostfix         EvalTightProduct { postfix | root EvalTightProduct }
-//   EvalTightProduct    Factor { ekMultiPriority2 Factor }
-//   Factor              number | "(" EvalSum ")" | π | the engine's ExtraFactor
-// Every level and primary returns a value that has passed Checked; a level that applies no
-// operator hands on what the level below gave it without checking it again.
-// A function takes one EvalImplicitProduct as its argument, so sin 30+1 is sin(30)+1 and
-// sin(30)^2 is sin(900).
+// Grammar, loosest level first (all binary levels left-associative):
+//   Sum             Product { (+|-) Product }
+//   Product         ImplicitProduct { (x|/|DIV|MOD) ImplicitProduct }
+//   ImplicitProduct Power { [ekMultiPriority1] Power }  (juxtaposition before "(", a function, a
+//                   variable or a register)
+//   Power           Postfix { ^ Postfix }
+//   Postfix         TightProduct { postfix | root TightProduct }
+//   TightProduct    Factor { ekMultiPriority2 Factor }
+//   Factor          number | "(" Sum ")" | pi | the engine's ExtraFactor
+// It is parsed by precedence climbing: an operand is read once and only the levels whose
+// operator follows it are applied, tightest first, so a plain number costs no descent through
+// the levels. Every level and primary returns a value that has passed Checked; a level that
+// applies no operator hands on what the level below gave it without checking it again.
+// A function takes one ImplicitProduct as its argument, so sin 30+1 is sin(30)+1 and sin(30)^2
+// is sin(900).
 template <typename TEngine, typename TNumber> class TExpressionGrammar : public TBaseExpression {
 public:
     // The value of the key list; 0 when none was set.
@@ -65,17 +69,34 @@ protected:
     // it for its registers and hands every other token back.
     virtual TNumber Factor();
 
-    TNumber EvalSum();
-    TNumber EvalProduct();
-    TNumber EvalImplicitProduct();
-    TNumber EvalPower();
-    TNumber EvalPostfix();
-    TNumber EvalTightProduct();
+    TNumber EvalSum() { return EvalFrom(lvSum); }
+    TNumber EvalImplicitProduct() { return EvalFrom(lvImplicitProduct); }
 
     // The number read last by ReadNumber.
     TNumber Value{};
 
 private:
+    // The levels, loosest first; lvNone is the level of a token that continues none.
+    enum TLevel : std::uint8_t {
+        lvNone,
+        lvSum,
+        lvProduct,
+        lvImplicitProduct,
+        lvPower,
+        lvPostfix,
+        lvTightProduct,
+    };
+    // The level whose operator the token is or, for the implicit product, can start.
+    static TLevel LevelOf(TExpressionKey token);
+
+    // An operand and the operators of the levels from `lowest` up that follow it.
+    TNumber EvalFrom(TLevel lowest);
+    // A Factor; a number goes straight to the shared one, past the virtual one of a calculator
+    // evaluator, which would only hand it back.
+    TNumber Operand() { return Token == ekNumber ? TExpressionGrammar::Factor() : Factor(); }
+    // Applies to `value` the run of the level's operators that starts at the current token.
+    void ApplyLevel(TLevel level, TNumber& value);
+
     TEngine& Engine() { return static_cast<TEngine&>(*this); }
 };
 

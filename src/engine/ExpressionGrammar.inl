@@ -5,6 +5,9 @@
 
 #include "engine/ExpressionGrammar.h"
 
+#include <array>
+#include <cstddef>
+
 namespace kalvio {
 
 template <typename TEngine, typename TNumber> TNumber TExpressionGrammar<TEngine, TNumber>::Calc() {
@@ -23,116 +26,119 @@ template <typename TEngine, typename TNumber> TNumber TExpressionGrammar<TEngine
 }
 
 template <typename TEngine, typename TNumber>
-TNumber TExpressionGrammar<TEngine, TNumber>::EvalSum() {
-    TNumber value = EvalProduct();
-    if (Token != ekOperator1) {
-        return value; // checked by the level below; nothing more to check here
-    }
-    do {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        const TNumber right = EvalProduct();
-        value = op == ekAdd ? Engine().Add(value, right) : Engine().Subtract(value, right);
-    } while (Token == ekOperator1);
-    return Engine().Checked(value);
-}
-
-template <typename TEngine, typename TNumber>
-TNumber TExpressionGrammar<TEngine, TNumber>::EvalProduct() {
-    TNumber value = EvalImplicitProduct();
-    if (Token != ekOperator2) {
-        return value;
-    }
-    do {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        const TNumber right = EvalImplicitProduct();
-        switch (op) {
-        case ekMulti:
-            value = Engine().Multiply(value, right);
-            break;
-        case ekDiv:
-            value = Engine().Divide(value, right);
-            break;
-        default:
-            value = Engine().IntegerDivide(value, right, op == ekMod);
-            break;
+auto TExpressionGrammar<TEngine, TNumber>::LevelOf(TExpressionKey token) -> TLevel {
+    static constexpr std::array<TLevel, 256> levels = [] {
+        std::array<TLevel, 256> table{};
+        for (std::size_t key = ekOmissionMulop + 1; key < table.size(); ++key) {
+            table[key] = lvImplicitProduct;
         }
-    } while (Token == ekOperator2);
-    return Engine().Checked(value);
+        table[ekOperator1] = lvSum;
+        table[ekOperator2] = lvProduct;
+        table[ekOperator3] = lvImplicitProduct;
+        table[ekOperator4] = lvPower;
+        table[ekOperator5] = lvPostfix;
+        table[ekOperator6] = lvTightProduct;
+        return table;
+    }();
+    return levels[token];
 }
 
 template <typename TEngine, typename TNumber>
-TNumber TExpressionGrammar<TEngine, TNumber>::EvalImplicitProduct() {
-    EnterNestingLevel();
-    TNumber value = EvalPower();
-    bool isProduct = false;
+TNumber TExpressionGrammar<TEngine, TNumber>::EvalFrom(TLevel lowest) {
+    // Only the implicit product and the levels below it nest (a parenthesis and a function's
+    // argument come back through it); the nesting ends where the implicit product ends.
+    bool isNested = lowest <= lvImplicitProduct;
+    if (isNested) {
+        EnterNestingLevel();
+    }
+    TNumber value = Operand();
+    // Each level's run ends at a token that is none of its operators and none of the tighter
+    // levels', so the levels apply tightest first, each at most once.
+    TLevel ceiling = lvTightProduct;
     for (;;) {
-        if (Token == ekOperator3) {
-            NextToken();
-        } else if (Token <= ekOmissionMulop) {
+        const TLevel level = LevelOf(Token);
+        if (level < lowest || level > ceiling) {
             break;
         }
-        value = Engine().Multiply(value, EvalPower());
-        isProduct = true;
-    }
-    LeaveNestingLevel();
-    if (!isProduct) {
-        return value;
-    }
-    return Engine().Checked(value);
-}
-
-template <typename TEngine, typename TNumber>
-TNumber TExpressionGrammar<TEngine, TNumber>::EvalPower() {
-    TNumber value = EvalPostfix();
-    if (Token != ekOperator4) {
-        return value;
-    }
-    do {
-        NextToken();
-        const TNumber exponent = EvalPostfix();
-        value = Engine().Power(value, exponent);
-    } while (Token == ekOperator4);
-    return Engine().Checked(value);
-}
-
-template <typename TEngine, typename TNumber>
-TNumber TExpressionGrammar<TEngine, TNumber>::EvalPostfix() {
-    TNumber value = EvalTightProduct();
-    if (Token != ekOperator5) {
-        return value;
-    }
-    do {
-        const TExpressionKey op = Oprt;
-        NextToken();
-        if (op == ekPowerRoot) { // the value so far is the index
-            const TNumber radicand = EvalTightProduct();
-            value = Engine().Root(value, radicand);
-        } else {
-            value = Engine().Postfix(op, value);
+        if (isNested && level < lvImplicitProduct) {
+            LeaveNestingLevel();
+            isNested = false;
         }
-    } while (Token == ekOperator5);
-    return Engine().Checked(value);
+        ApplyLevel(level, value);
+        ceiling = static_cast<TLevel>(level - 1);
+    }
+    if (isNested) {
+        LeaveNestingLevel();
+    }
+    return value;
 }
 
 template <typename TEngine, typename TNumber>
-TNumber TExpressionGrammar<TEngine, TNumber>::EvalTightProduct() {
-    // A number, the commonest primary, goes straight to the shared Factor, past the virtual one
-    // of a calculator evaluator, which would only hand it back.
-    const auto operand = [this] {
-        return Token == ekNumber ? TExpressionGrammar::Factor() : Factor();
-    };
-    TNumber value = operand();
-    if (Token != ekOperator6) {
-        return value;
+void TExpressionGrammar<TEngine, TNumber>::ApplyLevel(TLevel level, TNumber& value) {
+    switch (level) {
+    case lvSum:
+        do {
+            const TExpressionKey op = Oprt;
+            NextToken();
+            const TNumber right = EvalFrom(lvProduct);
+            value = op == ekAdd ? Engine().Add(value, right) : Engine().Subtract(value, right);
+        } while (Token == ekOperator1);
+        break;
+    case lvProduct:
+        do {
+            const TExpressionKey op = Oprt;
+            NextToken();
+            const TNumber right = EvalFrom(lvImplicitProduct);
+            switch (op) {
+            case ekMulti:
+                value = Engine().Multiply(value, right);
+                break;
+            case ekDiv:
+                value = Engine().Divide(value, right);
+                break;
+            default:
+                value = Engine().IntegerDivide(value, right, op == ekMod);
+                break;
+            }
+        } while (Token == ekOperator2);
+        break;
+    case lvImplicitProduct:
+        do {
+            if (Token == ekOperator3) {
+                NextToken();
+            }
+            const TNumber right = EvalFrom(lvPower);
+            value = Engine().Multiply(value, right);
+        } while (LevelOf(Token) == lvImplicitProduct);
+        break;
+    case lvPower:
+        do {
+            NextToken();
+            const TNumber exponent = EvalFrom(lvPostfix);
+            value = Engine().Power(value, exponent);
+        } while (Token == ekOperator4);
+        break;
+    case lvPostfix:
+        do {
+            const TExpressionKey op = Oprt;
+            NextToken();
+            if (op == ekPowerRoot) { // the value so far is the index
+                const TNumber radicand = EvalFrom(lvTightProduct);
+                value = Engine().Root(value, radicand);
+            } else {
+                value = Engine().Postfix(op, value);
+            }
+        } while (Token == ekOperator5);
+        break;
+    default: // lvTightProduct
+        do {
+            NextToken();
+            const TNumber right = Operand();
+            value = Engine().Multiply(value, right);
+        } while (Token == ekOperator6);
+        break;
     }
-    do {
-        NextToken();
-        const TNumber right = operand();
-        value = Engine().Multiply(value, right);
-    } while (Token == ekOperator6);
-    return Engine().Checked(value);
+    Engine().Checked(value); // gives the value back unchanged or raises
 }
 
 template <typename TEngine, typename TNumber>
