@@ -15,7 +15,7 @@ TEvaluation EvaluateWith(TBcdCalculatorExpression& evaluator, const TExpressionK
     evaluator.SetVariableDictionary(variables);
     LoadRegisters(evaluator, registers, keyList, variables);
     const TBcd value = evaluator.Calc();
-    return {TDualValue::FromBcd(value), ReadRegisters(evaluator, registers)};
+    return {TDualValue::FromBcd(value), registers}; // a decimal evaluation changes no register
 }
 
 TEvaluation EvaluateWith(TCalculatorExpression& evaluator, const TExpressionKeyList& keyList,

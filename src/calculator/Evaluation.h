@@ -12,7 +12,7 @@
 
 namespace kalvio {
 
-// An evaluation's value and the registers as the evaluator left them (see ReadRegisters).
+// An evaluation's value and the registers as the evaluation left them (see ReadRegisters).
 struct TEvaluation {
     TDualValue Value;
     TCalculatorRegisters Registers;

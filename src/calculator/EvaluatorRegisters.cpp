@@ -65,18 +65,16 @@ void CheckBcdOperands(const TExpressionKeyList& keyList, const TCalculatorRegist
     }
 }
 
-// Where an evaluator's number form lives in the registers, and how a value it hands back
-// becomes a pair again.
-template <typename TNumber, typename TKeepOrFrom> struct TRegisterForm {
+// Where an evaluator's number form lives in the registers.
+template <typename TNumber> struct TRegisterForm {
     TNumber TDualValue::*Pair;
     TNumber TCalculatorRegisters::*X;
     TNumber TCalculatorRegisters::*Y;
-    TKeepOrFrom KeepOrFrom;
 };
-constexpr TRegisterForm DoubleForm{&TDualValue::Value, &TCalculatorRegisters::VarX,
-                                   &TCalculatorRegisters::VarY, KeepOrFromDouble};
-constexpr TRegisterForm BcdForm{&TDualValue::BcdValue, &TCalculatorRegisters::BcdVarX,
-                                &TCalculatorRegisters::BcdVarY, KeepOrFromBcd};
+constexpr TRegisterForm<double> DoubleForm{&TDualValue::Value, &TCalculatorRegisters::VarX,
+                                           &TCalculatorRegisters::VarY};
+constexpr TRegisterForm<TBcd> BcdForm{&TDualValue::BcdValue, &TCalculatorRegisters::BcdVarX,
+                                      &TCalculatorRegisters::BcdVarY};
 
 template <typename TEvaluator, typename TForm>
 void Load(TEvaluator& evaluator, const TCalculatorRegisters& registers, const TForm& form) {
@@ -88,20 +86,6 @@ void Load(TEvaluator& evaluator, const TCalculatorRegisters& registers, const TF
     evaluator.SetVarGTCount(registers.VarGTCount);
     evaluator.SetLastValue(registers.Ans.*form.Pair);
     evaluator.SetPreLastValue(registers.PreAns.*form.Pair);
-}
-
-template <typename TEvaluator, typename TForm>
-TCalculatorRegisters Read(const TEvaluator& evaluator, const TCalculatorRegisters& loaded,
-                          const TForm& form) {
-    TCalculatorRegisters state = loaded;
-    state.Ans = form.KeepOrFrom(loaded.Ans, evaluator.LastValue());
-    state.VarM = form.KeepOrFrom(loaded.VarM, evaluator.VarM());
-    state.VarGT = form.KeepOrFrom(loaded.VarGT, evaluator.VarGT());
-    state.*form.X = evaluator.VarX();
-    state.*form.Y = evaluator.VarY();
-    state.VarMCount = evaluator.VarMCount();
-    state.VarGTCount = evaluator.VarGTCount();
-    return state;
 }
 
 } // namespace
@@ -120,12 +104,10 @@ void LoadRegisters(TBcdCalculatorExpression& evaluator, const TCalculatorRegiste
 
 TCalculatorRegisters ReadRegisters(const TCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded) {
-    return Read(evaluator, loaded, DoubleForm);
-}
-
-TCalculatorRegisters ReadRegisters(const TBcdCalculatorExpression& evaluator,
-                                   const TCalculatorRegisters& loaded) {
-    return Read(evaluator, loaded, BcdForm);
+    TCalculatorRegisters state = loaded;
+    state.VarX = evaluator.VarX();
+    state.VarY = evaluator.VarY();
+    return state;
 }
 
 } // namespace kalvio

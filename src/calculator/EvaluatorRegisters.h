@@ -27,12 +27,10 @@ void LoadRegisters(TCalculatorExpression& evaluator, const TCalculatorRegisters&
 void LoadRegisters(TBcdCalculatorExpression& evaluator, const TCalculatorRegisters& registers,
                    const TExpressionKeyList& keyList, const TVariableDictionary& variables);
 
-// The registers as the evaluator left them: Ans is its LastValue (the answer before this
-// evaluation), then M, GT, the mode's X and Y and the counters. A value handed back unchanged
-// keeps the pair it came from, so no digits of its other form are lost.
+// The registers after an evaluation by the double evaluator: the loaded ones with the evaluator's
+// X and Y, the only registers an evaluation changes (Pol and Rec). The decimal evaluator changes
+// none.
 TCalculatorRegisters ReadRegisters(const TCalculatorExpression& evaluator,
-                                   const TCalculatorRegisters& loaded);
-TCalculatorRegisters ReadRegisters(const TBcdCalculatorExpression& evaluator,
                                    const TCalculatorRegisters& loaded);
 
 } // namespace kalvio

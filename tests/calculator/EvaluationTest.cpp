@@ -61,5 +61,53 @@ TEST(ReusedEvaluators, GiveWhatFreshOnesGive) {
     }
 }
 
+bool IsSamePair(const TDualValue& a, const TDualValue& b) {
+    return std::memcmp(&a.Value, &b.Value, sizeof(double)) == 0 &&
+           std::memcmp(&a.BcdValue, &b.BcdValue, sizeof(TBcd)) == 0 && a.IsBcdValid == b.IsBcdValid;
+}
+
+// An evaluation hands the registers back as they came, pairs whose forms hold more than the
+// other's conversion included, but for the X and Y of a double-mode Pol or Rec.
+TEST(Evaluation, ChangesNoRegisterButTheCoordinates) {
+    TCalculatorRegisters registers;
+    registers.Ans =
+        TDualValue::FromStored(1.2345678901234567E19, StrToBcd(u"12345678901234567890.5"));
+    registers.PreAns = TDualValue::FromStored(1E70, TBcd{});
+    registers.VarM = TDualValue::FromStored(-0.0, TBcd{});
+    registers.VarGT = TDualValue::FromDouble(0.1);
+    registers.VarX = 9;
+    registers.VarY = -9;
+    registers.BcdVarX = StrToBcd(u"0.25");
+    registers.BcdVarY = StrToBcd(u"-0.25");
+    registers.VarMCount = 5;
+    registers.VarGTCount = -7;
+    const TVariableDictionary variables;
+    TReusedEvaluators evaluators;
+    const struct {
+        const char* List;
+        bool IsBigDecimal;
+        double X, Y;
+    } cases[] = {
+        {"ans + M + GT", false, 9, -9},
+        {"ans + GT", true, 9, -9},
+        {"Pol 3 , 4 )", false, 5, 53.13010235415598},
+    };
+    for (const auto& c : cases) {
+        const TEvaluation evaluation =
+            evaluators.Evaluate(Keys(c.List), registers, atDeg, c.IsBigDecimal, variables);
+        const TCalculatorRegisters& state = evaluation.Registers;
+        EXPECT_TRUE(IsSamePair(state.Ans, registers.Ans)) << c.List;
+        EXPECT_TRUE(IsSamePair(state.PreAns, registers.PreAns)) << c.List;
+        EXPECT_TRUE(IsSamePair(state.VarM, registers.VarM)) << c.List;
+        EXPECT_TRUE(IsSamePair(state.VarGT, registers.VarGT)) << c.List;
+        EXPECT_EQ(state.VarX, c.X) << c.List;
+        EXPECT_DOUBLE_EQ(state.VarY, c.Y) << c.List;
+        EXPECT_EQ(BcdToStr(state.BcdVarX), u"0.25") << c.List;
+        EXPECT_EQ(BcdToStr(state.BcdVarY), u"-0.25") << c.List;
+        EXPECT_EQ(state.VarMCount, 5) << c.List;
+        EXPECT_EQ(state.VarGTCount, -7) << c.List;
+    }
+}
+
 } // namespace
 } // namespace kalvio
