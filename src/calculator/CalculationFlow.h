@@ -97,8 +97,8 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
-    // Reused from one Enter to the next: the field's text, the converter with its normalised
-    // text and key list, and the evaluators.
+    // Reused from one Enter to the next: the field's text where the field cannot lend it, the
+    // converter with its normalised text and key list, and the evaluators.
     std::u16string FFieldText;
     TExpressionTextConvert FConverter;
     TReusedEvaluators FEvaluators;
