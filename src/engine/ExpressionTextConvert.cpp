@@ -140,6 +140,23 @@ TExpressionKey SingleCharacterKey(char16_t ch) {
     return ch < AsciiCount ? AsciiKeys[ch] : CharacterKey(ch);
 }
 
+// Appends the keys of the run of single-character keys and spaces at `index` of `text`, most of a
+// text, in one tight loop; `keyOf` gives a character's key or ekNil. Returns where the run ends.
+template <typename TKeyOf>
+std::size_t AddKeyRun(std::u16string_view text, std::size_t index, TExpressionKeyList& keys,
+                      TKeyOf keyOf) {
+    for (; index < text.size(); ++index) {
+        const char16_t ch = text[index];
+        const TExpressionKey key = keyOf(ch);
+        if (key != ekNil) {
+            keys.push_back(key);
+        } else if (ch != u' ') {
+            break;
+        }
+    }
+    return index;
+}
+
 // The index after a single-character key at `index`: one space after it belongs to it.
 std::size_t PastKeyCharacter(std::u16string_view text, std::size_t index) {
     ++index;
@@ -235,16 +252,10 @@ std::u16string_view TExpressionTextConvert::Normalize(std::u16string_view text) 
     FKeyList.clear();
     // Most texts give at most one key per unit.
     FKeyList.reserve(text.size());
-    std::size_t index = 0;
-    for (; index < text.size(); ++index) {
-        const char16_t ch = text[index];
-        const TExpressionKey key = ch < AsciiCount ? AsciiKeys[ch] : ekNil;
-        if (key != ekNil) {
-            FKeyList.push_back(key);
-        } else if (ch != u' ') {
-            break;
-        }
-    }
+    const std::size_t index = AddKeyRun(text, 0, FKeyList, [](char16_t ch) {
+        // Other characters may change in normalisation.
+        return ch < AsciiCount ? AsciiKeys[ch] : ekNil;
+    });
     FExpressionText.clear();
     FExpressionText.append(text.data(), index);
     AppendExpressionChars(text.substr(index), FExpressionText);
@@ -336,21 +347,8 @@ void TExpressionTextConvert::AddKey(TExpressionKey key) {
     ExpressionIndex = PastKeyCharacter(FExpressionText, ExpressionIndex);
 }
 
-// The keys of the run of single-character keys and spaces from ExpressionIndex on, most of a
-// text, in one tight loop.
 void TExpressionTextConvert::AddSingleCharacterKeys() {
-    const std::u16string_view text(FExpressionText);
-    std::size_t index = ExpressionIndex;
-    for (; index < text.size(); ++index) {
-        const char16_t ch = text[index];
-        const TExpressionKey key = SingleCharacterKey(ch);
-        if (key != ekNil) {
-            FKeyList.push_back(key);
-        } else if (ch != u' ') {
-            break;
-        }
-    }
-    ExpressionIndex = index;
+    ExpressionIndex = AddKeyRun(FExpressionText, ExpressionIndex, FKeyList, SingleCharacterKey);
 }
 
 // Keywords are matched on their letters only (SIN30 is SIN and 30); any other name takes in

@@ -76,6 +76,7 @@ private:
     bool IsExponentMark(std::size_t index) const;
     // A key for a single character; one space after it belongs to it.
     void AddKey(TExpressionKey key);
+    // The keys of the run of single-character keys and spaces from ExpressionIndex on.
     void AddSingleCharacterKeys();
     // What is neither a single-character key nor a space; false when it cannot be read.
     bool AddOtherKeys();
