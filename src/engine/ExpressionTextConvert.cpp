@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -388,7 +390,8 @@ bool TExpressionTextConvert::ReadWord() {
         return true;
     }
     if (FVariableDictionary != nullptr) {
-        if (const std::optional<std::int32_t> number = FVariableDictionary->FindNumber(word)) {
+        if (const std::optional<std::int32_t> number =
+                FVariableDictionary->FindNormalizedNumber(word)) {
             AddVariableKeys(*number);
             return true;
         }
@@ -421,9 +424,10 @@ void TExpressionTextConvert::ReadHexDigits() {
 void TExpressionTextConvert::AddVariableKeys(std::int32_t number) {
     FKeyList.push_back(ekVariable);
     FKeyList.push_back(ekLParen);
-    const std::string digits = std::to_string(number);
-    for (char digit : digits) {
-        FKeyList.push_back(DigitKey(digit - '0'));
+    std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    for (const char* digit = digits.data(); digit != end; ++digit) {
+        FKeyList.push_back(DigitKey(*digit - '0'));
     }
     FKeyList.push_back(ekRParen);
 }

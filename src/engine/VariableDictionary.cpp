@@ -73,7 +73,12 @@ bool TVariableDictionary::ContainsKey(std::u16string_view AName) const {
 }
 
 std::optional<std::int32_t> TVariableDictionary::FindNumber(std::u16string_view AName) const {
-    const auto found = NumberDictionary.find(ToHalfWidthUpper(AName));
+    return FindNormalizedNumber(ToHalfWidthUpper(AName));
+}
+
+std::optional<std::int32_t>
+TVariableDictionary::FindNormalizedNumber(std::u16string_view name) const {
+    const auto found = NumberDictionary.find(name);
     if (found == NumberDictionary.end()) {
         return std::nullopt;
     }

@@ -47,6 +47,8 @@ public:
     bool ContainsKey(std::u16string_view AName) const;
     // ContainsKey and GetNumberItems in one lookup.
     std::optional<std::int32_t> FindNumber(std::u16string_view AName) const;
+    // FindNumber for a name already in its normalised form, as the text conversion reads names.
+    std::optional<std::int32_t> FindNormalizedNumber(std::u16string_view name) const;
     // These throw EVariableNotFound for a name or number not in use.
     std::int32_t GetNumberItems(std::u16string_view AName) const;
     double GetValueItems(std::int32_t ANumber) const;
