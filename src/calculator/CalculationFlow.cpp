@@ -79,23 +79,23 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     if (name.empty() || right.empty()) {
         return aoRefused;
     }
-    // Checked with the flow's converter, whose buffers are reused; the field's text is read
-    // afresh below.
+    // Checked with the flow's converter, whose buffers are reused.
     if (!FConverter.Convert(right)) {
         RefuseWithSyntaxError();
         return aoRefused;
     }
 
     // The right side is evaluated in the field, as if typed alone (it holds no "=" and, being
-    // convertible, no typed command).
+    // convertible, no typed command). The field then holds the text just converted, so its keys
+    // serve; Enter's limit on the normalised length still applies.
     const std::u16string saved = FEditor.Text();
     FEditor.SetText(right);
     bool isCalculated = false;
     {
         const TFieldEditor::TQuiet quiet(FEditor);
         FRealTime.CancelPending();
-        NormalizeFieldText();
-        isCalculated = EvaluateText(AddHistory);
+        isCalculated = FConverter.IsNormalizedLengthAccepted() ? EvaluateKeys(AddHistory)
+                                                               : RefuseWithSyntaxError();
     }
     if (isCalculated) {
         if (name == u"M") {
@@ -143,9 +143,10 @@ std::u16string_view TCalculationFlow::NormalizeFieldText() {
 }
 
 bool TCalculationFlow::EvaluateText(bool AddHistory) {
-    if (!FConverter.ConvertNormalized()) {
-        return RefuseWithSyntaxError();
-    }
+    return FConverter.ConvertNormalized() ? EvaluateKeys(AddHistory) : RefuseWithSyntaxError();
+}
+
+bool TCalculationFlow::EvaluateKeys(bool AddHistory) {
     return ShowOutcome([&] {
         const TEvaluation evaluation = FEvaluators.Evaluate(
             FConverter.KeyList(), FRegisters, FModes.AngleMode, FModes.IsBigDecimal, FVariables);

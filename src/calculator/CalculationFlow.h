@@ -73,6 +73,8 @@ private:
     std::u16string_view NormalizeFieldText();
     // Evaluates the text NormalizeFieldText left in the converter.
     bool EvaluateText(bool AddHistory);
+    // Evaluates the key list the converter holds.
+    bool EvaluateKeys(bool AddHistory);
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TEvaluation& Evaluation,
                           bool AddHistory);
     void FillHistoryEntry(TExpressionHistory& Entry, const TCalculatorRegisters& Loaded,

@@ -267,10 +267,7 @@ std::u16string_view TExpressionTextConvert::Normalize(std::u16string_view text) 
 }
 
 bool TExpressionTextConvert::ConvertNormalized() {
-    if (FExpressionText.empty() || FExpressionText.size() > MaxTextLength) {
-        return Refuse();
-    }
-    return ConvertMapped();
+    return IsNormalizedLengthAccepted() ? ConvertMapped() : Refuse();
 }
 
 bool TExpressionTextConvert::Refuse() {

@@ -53,6 +53,10 @@ public:
     std::u16string_view Normalize(std::u16string_view text);
     // Convert for the text Normalize kept; the length limit applies to that form.
     bool ConvertNormalized();
+    // Whether ConvertNormalized takes the kept text by its length: not empty, not too long.
+    bool IsNormalizedLengthAccepted() const {
+        return !FExpressionText.empty() && FExpressionText.size() <= MaxTextLength;
+    }
 
     // The keys of the last conversion; after a failure, those produced before it.
     const TExpressionKeyList& KeyList() const { return FKeyList; }
