@@ -77,6 +77,8 @@ public:
     static TVariableDictionary FromValues(const TNamedValues& values);
 
 private:
+    void UpdateSharedValue(std::u16string_view name, double value, const TBcd& bcdValue);
+
     struct TNameHash {
         using is_transparent = void;
         std::size_t operator()(std::u16string_view name) const {
