@@ -139,8 +139,7 @@ template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Eva
 }
 
 std::u16string_view TCalculationFlow::NormalizeFieldText() {
-    FEditor.CopyText(FFieldText);
-    return FConverter.Normalize(FFieldText);
+    return FConverter.Normalize(FEditor.TextView(FFieldText));
 }
 
 bool TCalculationFlow::EvaluateText(bool AddHistory) {

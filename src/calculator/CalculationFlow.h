@@ -98,8 +98,8 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
-    // Reused from one Enter to the next: the field's text, the converter with its normalised
-    // text and key list, the evaluators, and GT's running sum.
+    // Reused from one Enter to the next: the field's text where the field cannot lend it, the
+    // converter with its normalised text and key list, the evaluators, and GT's running sum.
     std::u16string FFieldText;
     TExpressionTextConvert FConverter;
     TReusedEvaluators FEvaluators;
