@@ -172,7 +172,7 @@ void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
         FEditor.PlaceCaret(true, FEditor.Length());
         // The expression GT alone shows the total without adding it to itself.
         if (!(KeyList.size() == 1 && KeyList.front() == ekVarGT)) {
-            FRegisters.VarGT = AddDual(FRegisters.VarGT, result);
+            FGrandTotal.Add(FRegisters.VarGT, result);
             IncrementCount(FRegisters.VarGTCount);
         }
     }

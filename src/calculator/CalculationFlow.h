@@ -8,6 +8,7 @@
 #include "calculator/CalculatorRegisters.h"
 #include "calculator/Evaluation.h"
 #include "calculator/FieldEditor.h"
+#include "calculator/GrandTotalSum.h"
 #include "calculator/HistoryStore.h"
 #include "calculator/MemoryActions.h"
 #include "calculator/PhysicalConstants.h"
@@ -100,10 +101,11 @@ private:
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
     // Reused from one Enter to the next: the field's text where the field cannot lend it, the
-    // converter with its normalised text and key list, and the evaluators.
+    // converter with its normalised text and key list, the evaluators, and GT's running sum.
     std::u16string FFieldText;
     TExpressionTextConvert FConverter;
     TReusedEvaluators FEvaluators;
+    TGrandTotalSum FGrandTotal;
     bool FIsCalc = false;
 };
 
