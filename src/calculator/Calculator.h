@@ -25,7 +25,7 @@
 #include "engine/ExpressionKey.h"
 #include "engine/VariableDictionary.h"
 #include "state/AppData.h"
-#include "state/ExpressionHistory.h"
+#include "state/ExpressionHistoryList.h"
 
 #include <cstdint>
 #include <filesystem>

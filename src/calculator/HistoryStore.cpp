@@ -10,14 +10,12 @@ namespace kalvio {
 
 TExpressionHistory* THistoryStore::Append() {
     if (Count() < FLimit) {
-        FEntries.emplace_back();
+        FEntries.push_back({});
     } else if (FEntries.empty()) {
         FIndex = -1;
         return nullptr;
     } else {
-        TExpressionHistory oldest = std::move(FEntries.front());
-        FEntries.pop_front();
-        FEntries.push_back(std::move(oldest));
+        FEntries.RecycleOldest();
     }
     FIndex = Count() - 1;
     return &FEntries.back();
@@ -27,7 +25,7 @@ void THistoryStore::ApplyLimit(int Limit) {
     FLimit = Limit;
     const std::int64_t excess = static_cast<std::int64_t>(FEntries.size()) - std::max(FLimit, 0);
     if (excess > 0) {
-        FEntries.erase(FEntries.begin(), FEntries.begin() + excess);
+        FEntries.EraseOldest(static_cast<std::size_t>(excess));
     }
     if (!FEntries.empty()) {
         // One past the newest entry, so that the first Up recalls the newest.
@@ -37,11 +35,12 @@ void THistoryStore::ApplyLimit(int Limit) {
 }
 
 const TExpressionHistory* THistoryStore::FindNewest(const std::u16string& Text) const {
-    const auto entry =
-        std::find_if(FEntries.rbegin(), FEntries.rend(), [&Text](const TExpressionHistory& item) {
-            return item.ExpressionText == Text;
-        });
-    return entry != FEntries.rend() ? &*entry : nullptr;
+    for (std::size_t index = FEntries.size(); index-- > 0;) {
+        if (FEntries[index].ExpressionText == Text) {
+            return &FEntries[index];
+        }
+    }
+    return nullptr;
 }
 
 void THistoryStore::DeleteEntries(const std::vector<int>& Indices) {

@@ -5,7 +5,7 @@
 #include "calculator/CalculatorEvents.h"
 #include "calculator/CalculatorRegisters.h"
 #include "engine/VariableDictionary.h"
-#include "state/ExpressionHistory.h"
+#include "state/ExpressionHistoryList.h"
 
 #include <memory>
 #include <string>

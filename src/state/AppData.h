@@ -6,7 +6,7 @@
 #include "engine/AngleType.h"
 #include "engine/Bcd.h"
 #include "engine/VariableDictionary.h"
-#include "state/ExpressionHistory.h"
+#include "state/ExpressionHistoryList.h"
 #include "state/SettingsReadReport.h"
 
 #include <cstdint>

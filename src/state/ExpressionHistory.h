@@ -7,7 +7,6 @@
 #include "engine/Bcd.h"
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -43,8 +42,5 @@ struct TExpressionHistory {
     // Resets every field to the state of a new entry; the entry stays in its list.
     void Clear();
 };
-
-// The history, oldest first: entries leave at the front when it is trimmed.
-using TExpressionHistoryList = std::deque<TExpressionHistory>;
 
 } // namespace kalvio

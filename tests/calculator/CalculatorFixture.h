@@ -19,7 +19,7 @@ protected:
     std::u16string Shown() { return Session.Display.ShownText(); }
     std::u16string FieldText() const { return Session.Field.Text(); }
     const TCalculatorRegisters& Registers() const { return Calc.Registers(); }
-    const std::deque<TExpressionHistory>& History() { return Calc.ExpressionHistorys(); }
+    const TExpressionHistoryList& History() { return Calc.ExpressionHistorys(); }
     bool IsWholeTextSelected() const {
         return Session.Field.SelectionStart() == 0 &&
                Session.Field.SelectionLength() == static_cast<int>(FieldText().size());

@@ -65,6 +65,28 @@ TEST_F(PanelEdits, SwappingEntriesMovesThemWithTheirResults) {
     EXPECT_EQ(HistoryTexts(), (Texts{u"2*5", u"1"}));
 }
 
+// A full history takes each new entry in the place of the oldest; edits after that still see the
+// entries oldest first.
+TEST_F(PanelEdits, AFullHistoryKeepsItsOrderThroughEditsAndLimitChanges) {
+    SetHistoryLimit(3);
+    Record({u"1", u"2", u"3", u"4", u"5"});
+    EXPECT_EQ(HistoryTexts(), (Texts{u"3", u"4", u"5"}));
+    Calc.DeleteHistoryEntries({0});
+    Record({u"6"});
+    EXPECT_EQ(HistoryTexts(), (Texts{u"4", u"5", u"6"}));
+    Calc.SwapHistoryEntries(0, 2);
+    Record({u"7"});
+    EXPECT_EQ(HistoryTexts(), (Texts{u"5", u"4", u"7"}));
+    EXPECT_EQ(History().back().Value, 7);
+    SetHistoryLimit(4);
+    Record({u"8", u"9"});
+    EXPECT_EQ(HistoryTexts(), (Texts{u"4", u"7", u"8", u"9"}));
+    SetHistoryLimit(2);
+    EXPECT_EQ(HistoryTexts(), (Texts{u"8", u"9"}));
+    Press(vkUp);
+    EXPECT_EQ(FieldText(), u"9");
+}
+
 TEST_F(PanelEdits, ClearingVariablesKeepsProtectedOnesAndDelRemovesThem) {
     ASSERT_EQ(Calc.RegisterConstant(u"c0", u"299792458", u"speed of light"), coStored);
     Enter(u"A = 1");

@@ -22,7 +22,9 @@ TExpressionHistory Entry(const char16_t* text, double value) {
 }
 
 TEST(PanelModels, HistoryRowsAreTheEntriesNewestFirstAndTakeTheFormatAtRebuild) {
-    std::deque<TExpressionHistory> history{Entry(u"1/4", 0.25), Entry(u"2/3", 2.0 / 3)};
+    TExpressionHistoryList history;
+    history.push_back(Entry(u"1/4", 0.25));
+    history.push_back(Entry(u"2/3", 2.0 / 3));
     THistoryListModel model(history, nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 2);

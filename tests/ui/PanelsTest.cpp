@@ -17,7 +17,7 @@ using Texts = QStringList;
 class HistoryPanel : public PanelsTest {
 protected:
     HistoryPanel() { Trigger("HistoryListFormAction"); }
-    std::deque<TExpressionHistory>& Entries() { return Window().Calculator().ExpressionHistorys(); }
+    TExpressionHistoryList& Entries() { return Window().Calculator().ExpressionHistorys(); }
     QStringList EntryTexts() {
         QStringList texts;
         for (const TExpressionHistory& entry : Entries()) {

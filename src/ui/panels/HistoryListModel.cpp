@@ -6,7 +6,7 @@
 
 namespace kalvio {
 
-THistoryListModel::THistoryListModel(const std::deque<TExpressionHistory>& history, QObject* parent)
+THistoryListModel::THistoryListModel(const TExpressionHistoryList& history, QObject* parent)
     : QAbstractListModel(parent), FHistory(history), FRowCount(static_cast<int>(history.size())) {}
 
 int THistoryListModel::rowCount(const QModelIndex& parent) const {

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "calculator/PanelText.h"
-#include "state/ExpressionHistory.h"
+#include "state/ExpressionHistoryList.h"
 
 #include <QAbstractListModel>
-#include <deque>
 
 namespace kalvio {
 
@@ -21,7 +20,7 @@ public:
     // The text Copy takes from a row.
     static constexpr int CopyTextRole = Qt::UserRole + 2;
 
-    THistoryListModel(const std::deque<TExpressionHistory>& history, QObject* parent);
+    THistoryListModel(const TExpressionHistoryList& history, QObject* parent);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -38,7 +37,7 @@ public:
     const TExpressionHistory* Entry(int row) const;
 
 private:
-    const std::deque<TExpressionHistory>& FHistory;
+    const TExpressionHistoryList& FHistory;
     TPanelNumberFormat FFormat;
     TPanelNumberFormat FRowFormat; // the format of the rows as last built
     int FRowCount = 0;
