@@ -79,23 +79,23 @@ TCalculationFlow::TAssignOutcome TCalculationFlow::AssignVariable(bool AddHistor
     if (name.empty() || right.empty()) {
         return aoRefused;
     }
-    // Checked with the flow's converter, whose buffers are reused; the field's text is read
-    // afresh below.
+    // Checked with the flow's converter, whose buffers are reused.
     if (!FConverter.Convert(right)) {
         RefuseWithSyntaxError();
         return aoRefused;
     }
 
     // The right side is evaluated in the field, as if typed alone (it holds no "=" and, being
-    // convertible, no typed command).
+    // convertible, no typed command). The field then holds the text just converted, so its keys
+    // serve; Enter's limit on the normalised length still applies.
     const std::u16string saved = FEditor.Text();
     FEditor.SetText(right);
     bool isCalculated = false;
     {
         const TFieldEditor::TQuiet quiet(FEditor);
         FRealTime.CancelPending();
-        NormalizeFieldText();
-        isCalculated = EvaluateText(AddHistory);
+        isCalculated = FConverter.IsNormalizedLengthAccepted() ? EvaluateKeys(AddHistory)
+                                                               : RefuseWithSyntaxError();
     }
     if (isCalculated) {
         if (name == u"M") {
@@ -139,14 +139,14 @@ template <typename TEvaluate> bool TCalculationFlow::ShowOutcome(TEvaluate&& Eva
 }
 
 std::u16string_view TCalculationFlow::NormalizeFieldText() {
-    FEditor.CopyText(FFieldText);
-    return FConverter.Normalize(FFieldText);
+    return FConverter.Normalize(FEditor.TextView(FFieldText));
 }
 
 bool TCalculationFlow::EvaluateText(bool AddHistory) {
-    if (!FConverter.ConvertNormalized()) {
-        return RefuseWithSyntaxError();
-    }
+    return FConverter.ConvertNormalized() ? EvaluateKeys(AddHistory) : RefuseWithSyntaxError();
+}
+
+bool TCalculationFlow::EvaluateKeys(bool AddHistory) {
     return ShowOutcome([&] {
         const TEvaluation evaluation = FEvaluators.Evaluate(
             FConverter.KeyList(), FRegisters, FModes.AngleMode, FModes.IsBigDecimal, FVariables);
@@ -172,7 +172,7 @@ void TCalculationFlow::FinishEvaluation(const TExpressionKeyList& KeyList,
         FEditor.PlaceCaret(true, FEditor.Length());
         // The expression GT alone shows the total without adding it to itself.
         if (!(KeyList.size() == 1 && KeyList.front() == ekVarGT)) {
-            FRegisters.VarGT = AddDual(FRegisters.VarGT, result);
+            FGrandTotal.Add(FRegisters.VarGT, result);
             IncrementCount(FRegisters.VarGTCount);
         }
     }

@@ -8,6 +8,7 @@
 #include "calculator/CalculatorRegisters.h"
 #include "calculator/Evaluation.h"
 #include "calculator/FieldEditor.h"
+#include "calculator/GrandTotalSum.h"
 #include "calculator/HistoryStore.h"
 #include "calculator/MemoryActions.h"
 #include "calculator/PhysicalConstants.h"
@@ -73,6 +74,8 @@ private:
     std::u16string_view NormalizeFieldText();
     // Evaluates the text NormalizeFieldText left in the converter.
     bool EvaluateText(bool AddHistory);
+    // Evaluates the key list the converter holds.
+    bool EvaluateKeys(bool AddHistory);
     void FinishEvaluation(const TExpressionKeyList& KeyList, const TEvaluation& Evaluation,
                           bool AddHistory);
     void FillHistoryEntry(TExpressionHistory& Entry, const TCalculatorRegisters& Loaded,
@@ -97,11 +100,12 @@ private:
     TTypedCommandApplier& FCommands;
     TRealTimeCalculation& FRealTime;
     TCalculatorEvents& FEvents;
-    // Reused from one Enter to the next: the field's text, the converter with its normalised
-    // text and key list, and the evaluators.
+    // Reused from one Enter to the next: the field's text where the field cannot lend it, the
+    // converter with its normalised text and key list, the evaluators, and GT's running sum.
     std::u16string FFieldText;
     TExpressionTextConvert FConverter;
     TReusedEvaluators FEvaluators;
+    TGrandTotalSum FGrandTotal;
     bool FIsCalc = false;
 };
 

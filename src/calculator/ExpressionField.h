@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kalvio {
 
@@ -19,6 +20,12 @@ public:
     virtual std::u16string Text() const = 0;
     // The text into `out`, whose storage is reused.
     virtual void CopyText(std::u16string& out) const { out = Text(); }
+    // The text, valid until the field changes; a field that keeps it in another form copies it
+    // into `scratch`.
+    virtual std::u16string_view TextView(std::u16string& scratch) const {
+        CopyText(scratch);
+        return scratch;
+    }
     virtual int TextLength() const = 0;
     // Replaces the text; the selection goes and the caret moves to the end.
     virtual void SetText(const std::u16string& text) = 0;

@@ -5,6 +5,7 @@
 #include "calculator/ExpressionField.h"
 
 #include <string>
+#include <string_view>
 
 namespace kalvio {
 
@@ -31,6 +32,7 @@ public:
     TExpressionField& Field() { return FField; }
     std::u16string Text() const { return FField.Text(); }
     void CopyText(std::u16string& out) const { FField.CopyText(out); }
+    std::u16string_view TextView(std::u16string& scratch) const { return FField.TextView(scratch); }
     int Length() const { return FField.TextLength(); }
     int Caret() const { return FField.CaretPosition(); }
     void SetText(const std::u16string& Text) { FField.SetText(Text); }

@@ -17,6 +17,7 @@ class TMemoryExpressionField : public TExpressionField {
 public:
     std::u16string Text() const override { return FText; }
     void CopyText(std::u16string& out) const override { out = FText; }
+    std::u16string_view TextView(std::u16string& /*scratch*/) const override { return FText; }
     int TextLength() const override { return static_cast<int>(FText.size()); }
     void SetText(const std::u16string& text) override;
     int CaretPosition() const override { return FCaret; }

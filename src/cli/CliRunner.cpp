@@ -10,11 +10,13 @@
 #include "engine/Utf8Text.h"
 #include "state/SettingsPath.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 
 namespace kalvio {
@@ -58,26 +60,39 @@ public:
         : FOut(out), FIsLineFlushed(isLineFlushed) {}
 
     bool WriteLine(std::u16string_view answer) {
-        AppendUtf8(FBuffer, answer);
-        FBuffer += '\n';
-        return FIsLineFlushed || FBuffer.size() >= OutputChunkSize ? Flush() : true;
+        const std::span<char> room = Room(MaxUtf8Size(answer.size()) + 1);
+        const std::size_t size = WriteUtf8(answer, room);
+        room[size] = '\n';
+        FLength += size + 1;
+        return FIsLineFlushed || FLength >= OutputChunkSize ? Flush() : true;
     }
     bool WritePrompt(std::string_view prompt) {
-        FBuffer += prompt;
+        std::ranges::copy(prompt, Room(prompt.size()).begin());
+        FLength += prompt.size();
         return Flush();
     }
     bool Flush() {
         errno = 0;
-        FOut.write(FBuffer.data(), static_cast<std::streamsize>(FBuffer.size()));
-        FBuffer.clear();
+        FOut.write(FBuffer.data(), static_cast<std::streamsize>(FLength));
+        FLength = 0;
         FOut.flush();
         return static_cast<bool>(FOut);
     }
 
 private:
+    // Room for `size` bytes after those held; the buffer grows only for a piece beyond its size.
+    std::span<char> Room(std::size_t size) {
+        if (FBuffer.size() - FLength < size) {
+            FBuffer.resize(FLength + size);
+        }
+        return std::span<char>(FBuffer).subspan(FLength, size);
+    }
+
     std::ostream& FOut;
     bool FIsLineFlushed;
-    std::string FBuffer;
+    // The answers not yet written are its first FLength bytes.
+    std::string FBuffer = std::string(2 * OutputChunkSize, '\0');
+    std::size_t FLength = 0;
 };
 
 // Answers every input; false after a read or write failure, which it reports on `err`.

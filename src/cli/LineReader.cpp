@@ -22,25 +22,30 @@ TLineReader::TLineReader(std::istream& in, std::size_t limit)
 
 TLineReader::TStatus TLineReader::Next(std::string_view& line) {
     errno = 0;
+    // Once the line is known to be too long, what is held of it goes; its end is still looked
+    // for, in the same place as any line's.
+    bool isTooLong = false;
     while (true) {
         const char* data = FBuffer.data();
         if (const void* found = std::memchr(data + FScanned, '\n', FEnd - FScanned)) {
             const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-            if (end - FStart > FLimit) {
-                FStart = FScanned = end + 1;
-                FIsFirstLine = false;
-                return lsTooLong;
+            if (isTooLong || end - FStart > FLimit) {
+                return TooLong(end + 1);
             }
             return Found(end, end + 1, line);
         }
         FScanned = FEnd;
-        if (FEnd - FStart > FLimit) {
-            return SkipLongLine();
+        if (isTooLong || FEnd - FStart > FLimit) {
+            isTooLong = true;
+            FStart = FEnd = FScanned = 0;
         }
         switch (FIsAtEnd ? fiEnd : Fill()) {
         case fiRead:
             break;
         case fiEnd:
+            if (isTooLong) {
+                return TooLong(FEnd);
+            }
             // The last line needs no line end.
             return FStart == FEnd ? lsEnd : Found(FEnd, FEnd, line);
         case fiFailed:
@@ -78,25 +83,11 @@ TLineReader::TFill TLineReader::Fill() {
     }
 }
 
-// Drops the rest of a line that is too long, up to its line end or the end of the input.
-TLineReader::TStatus TLineReader::SkipLongLine() {
+// A line too long to hand out; the next one begins at `next`.
+TLineReader::TStatus TLineReader::TooLong(std::size_t next) {
+    FStart = FScanned = next;
     FIsFirstLine = false;
-    while (true) {
-        FStart = FEnd = FScanned = 0;
-        switch (FIsAtEnd ? fiEnd : Fill()) {
-        case fiRead:
-            break;
-        case fiEnd:
-            return lsTooLong;
-        case fiFailed:
-            return lsReadFailed;
-        }
-        if (const void* found = std::memchr(FBuffer.data(), '\n', FEnd)) {
-            FStart = FScanned =
-                static_cast<std::size_t>(static_cast<const char*>(found) - FBuffer.data()) + 1;
-            return lsTooLong;
-        }
-    }
+    return lsTooLong;
 }
 
 // The line from FStart to `end`; the next one begins at `next`.

@@ -26,7 +26,7 @@ private:
     enum TFill { fiRead, fiEnd, fiFailed };
     // Appends to the unread bytes what the stream has, waiting only when it has nothing.
     TFill Fill();
-    TStatus SkipLongLine();
+    TStatus TooLong(std::size_t next);
     TStatus Found(std::size_t end, std::size_t next, std::string_view& line);
 
     std::streambuf* FSource;

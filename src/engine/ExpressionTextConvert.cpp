@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -140,6 +142,23 @@ TExpressionKey SingleCharacterKey(char16_t ch) {
     return ch < AsciiCount ? AsciiKeys[ch] : CharacterKey(ch);
 }
 
+// Appends the keys of the run of single-character keys and spaces at `index` of `text`, most of a
+// text, in one tight loop; `keyOf` gives a character's key or ekNil. Returns where the run ends.
+template <typename TKeyOf>
+std::size_t AddKeyRun(std::u16string_view text, std::size_t index, TExpressionKeyList& keys,
+                      TKeyOf keyOf) {
+    for (; index < text.size(); ++index) {
+        const char16_t ch = text[index];
+        const TExpressionKey key = keyOf(ch);
+        if (key != ekNil) {
+            keys.push_back(key);
+        } else if (ch != u' ') {
+            break;
+        }
+    }
+    return index;
+}
+
 // The index after a single-character key at `index`: one space after it belongs to it.
 std::size_t PastKeyCharacter(std::u16string_view text, std::size_t index) {
     ++index;
@@ -235,16 +254,10 @@ std::u16string_view TExpressionTextConvert::Normalize(std::u16string_view text) 
     FKeyList.clear();
     // Most texts give at most one key per unit.
     FKeyList.reserve(text.size());
-    std::size_t index = 0;
-    for (; index < text.size(); ++index) {
-        const char16_t ch = text[index];
-        const TExpressionKey key = ch < AsciiCount ? AsciiKeys[ch] : ekNil;
-        if (key != ekNil) {
-            FKeyList.push_back(key);
-        } else if (ch != u' ') {
-            break;
-        }
-    }
+    const std::size_t index = AddKeyRun(text, 0, FKeyList, [](char16_t ch) {
+        // Other characters may change in normalisation.
+        return ch < AsciiCount ? AsciiKeys[ch] : ekNil;
+    });
     FExpressionText.clear();
     FExpressionText.append(text.data(), index);
     AppendExpressionChars(text.substr(index), FExpressionText);
@@ -254,10 +267,7 @@ std::u16string_view TExpressionTextConvert::Normalize(std::u16string_view text) 
 }
 
 bool TExpressionTextConvert::ConvertNormalized() {
-    if (FExpressionText.empty() || FExpressionText.size() > MaxTextLength) {
-        return Refuse();
-    }
-    return ConvertMapped();
+    return IsNormalizedLengthAccepted() ? ConvertMapped() : Refuse();
 }
 
 bool TExpressionTextConvert::Refuse() {
@@ -336,21 +346,8 @@ void TExpressionTextConvert::AddKey(TExpressionKey key) {
     ExpressionIndex = PastKeyCharacter(FExpressionText, ExpressionIndex);
 }
 
-// The keys of the run of single-character keys and spaces from ExpressionIndex on, most of a
-// text, in one tight loop.
 void TExpressionTextConvert::AddSingleCharacterKeys() {
-    const std::u16string_view text(FExpressionText);
-    std::size_t index = ExpressionIndex;
-    for (; index < text.size(); ++index) {
-        const char16_t ch = text[index];
-        const TExpressionKey key = SingleCharacterKey(ch);
-        if (key != ekNil) {
-            FKeyList.push_back(key);
-        } else if (ch != u' ') {
-            break;
-        }
-    }
-    ExpressionIndex = index;
+    ExpressionIndex = AddKeyRun(FExpressionText, ExpressionIndex, FKeyList, SingleCharacterKey);
 }
 
 // Keywords are matched on their letters only (SIN30 is SIN and 30); any other name takes in
@@ -390,7 +387,8 @@ bool TExpressionTextConvert::ReadWord() {
         return true;
     }
     if (FVariableDictionary != nullptr) {
-        if (const std::optional<std::int32_t> number = FVariableDictionary->FindNumber(word)) {
+        if (const std::optional<std::int32_t> number =
+                FVariableDictionary->FindNormalizedNumber(word)) {
             AddVariableKeys(*number);
             return true;
         }
@@ -423,9 +421,10 @@ void TExpressionTextConvert::ReadHexDigits() {
 void TExpressionTextConvert::AddVariableKeys(std::int32_t number) {
     FKeyList.push_back(ekVariable);
     FKeyList.push_back(ekLParen);
-    const std::string digits = std::to_string(number);
-    for (char digit : digits) {
-        FKeyList.push_back(DigitKey(digit - '0'));
+    std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    for (const char* digit = digits.data(); digit != end; ++digit) {
+        FKeyList.push_back(DigitKey(*digit - '0'));
     }
     FKeyList.push_back(ekRParen);
 }

@@ -53,6 +53,10 @@ public:
     std::u16string_view Normalize(std::u16string_view text);
     // Convert for the text Normalize kept; the length limit applies to that form.
     bool ConvertNormalized();
+    // Whether ConvertNormalized takes the kept text by its length: not empty, not too long.
+    bool IsNormalizedLengthAccepted() const {
+        return !FExpressionText.empty() && FExpressionText.size() <= MaxTextLength;
+    }
 
     // The keys of the last conversion; after a failure, those produced before it.
     const TExpressionKeyList& KeyList() const { return FKeyList; }
@@ -76,6 +80,7 @@ private:
     bool IsExponentMark(std::size_t index) const;
     // A key for a single character; one space after it belongs to it.
     void AddKey(TExpressionKey key);
+    // The keys of the run of single-character keys and spaces from ExpressionIndex on.
     void AddSingleCharacterKeys();
     // What is neither a single-character key nor a space; false when it cannot be read.
     bool AddOtherKeys();

@@ -2,8 +2,8 @@
 
 #include "engine/Utf8Text.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace kalvio {
 namespace {
@@ -62,22 +62,60 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& index) {
     return codePoint;
 }
 
-void AppendCodePoint(std::string& out, char32_t codePoint) {
+// Writes the UTF-8 form of a code point at `out`; returns the position after it.
+char* WriteCodePoint(char* out, char32_t codePoint) {
     if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
+        *out++ = static_cast<char>(codePoint);
     } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
+        *out++ = static_cast<char>(0xF0 | (codePoint >> 18));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
     }
+    return out;
+}
+
+// Texts are mostly ASCII, taken a machine word at a time: eight bytes or four units.
+constexpr std::size_t WordBytes = sizeof(std::uint64_t);
+constexpr std::size_t WordUnits = WordBytes / sizeof(char16_t);
+
+// Widens the ASCII start of `text` into `out`, a word at a time; the bytes taken.
+std::size_t WidenAscii(std::string_view text, char16_t* out) {
+    std::size_t index = 0;
+    for (; index + WordBytes <= text.size(); index += WordBytes) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + index, WordBytes);
+        if ((word & 0x8080808080808080U) != 0) {
+            break;
+        }
+        for (std::size_t i = 0; i < WordBytes; ++i) {
+            out[index + i] = static_cast<unsigned char>(text[index + i]);
+        }
+    }
+    return index;
+}
+
+// Narrows the ASCII start of `text` into `out`, a word at a time; the units taken.
+std::size_t NarrowAscii(std::u16string_view text, char* out) {
+    std::size_t index = 0;
+    for (; index + WordUnits <= text.size(); index += WordUnits) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + index, WordBytes);
+        if ((word & 0xFF80FF80FF80FF80U) != 0) {
+            break;
+        }
+        for (std::size_t i = 0; i < WordUnits; ++i) {
+            out[index + i] = static_cast<char>(text[index + i]);
+        }
+    }
+    return index;
 }
 
 } // namespace
@@ -87,21 +125,13 @@ bool AppendUtf16(std::u16string& out, std::string_view text) {
     const std::size_t start = out.size();
     // Never longer than the UTF-8 text: a four-byte sequence gives two units.
     out.resize(start + text.size());
-    // The ASCII start, usually the whole text, is widened in one piece; the rest byte by byte.
-    const auto ascii = static_cast<std::size_t>(
-        std::find_if(text.begin(), text.end(),
-                     [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }) -
-        text.begin());
-    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii),
-                   out.begin() + static_cast<std::ptrdiff_t>(start), [](char byte) {
-                       return static_cast<char16_t>(static_cast<unsigned char>(byte));
-                   });
-    std::size_t length = start + ascii;
-    std::size_t index = ascii;
+    char16_t* const first = out.data() + start;
+    char16_t* next = first + WidenAscii(text, first);
+    std::size_t index = static_cast<std::size_t>(next - first);
     while (index < text.size()) {
         const auto byte = static_cast<unsigned char>(text[index]);
         if (byte < 0x80) {
-            out[length++] = byte;
+            *next++ = byte;
             ++index;
             continue;
         }
@@ -109,14 +139,14 @@ bool AppendUtf16(std::u16string& out, std::string_view text) {
         const char32_t codePoint = DecodeUtf8(text, index);
         isValid = isValid && !(codePoint == ReplacementCharacter && index == sequenceStart + 1);
         if (codePoint < 0x10000) {
-            out[length++] = static_cast<char16_t>(codePoint);
+            *next++ = static_cast<char16_t>(codePoint);
         } else {
             const char32_t offset = codePoint - 0x10000;
-            out[length++] = static_cast<char16_t>(0xD800 + (offset >> 10));
-            out[length++] = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
+            *next++ = static_cast<char16_t>(0xD800 + (offset >> 10));
+            *next++ = static_cast<char16_t>(0xDC00 + (offset & 0x3FF));
         }
     }
-    out.resize(length);
+    out.resize(start + static_cast<std::size_t>(next - first));
     return isValid;
 }
 
@@ -141,21 +171,13 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     return result;
 }
 
-void AppendUtf8(std::string& out, std::u16string_view text) {
-    // The ASCII start, usually the whole text, is written in place; the rest unit by unit.
-    const auto ascii = static_cast<std::size_t>(
-        std::find_if(text.begin(), text.end(), [](char16_t unit) { return unit >= 0x80; }) -
-        text.begin());
-    const std::size_t start = out.size();
-    out.resize(start + ascii);
-    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii),
-                   out.begin() + static_cast<std::ptrdiff_t>(start),
-                   [](char16_t unit) { return static_cast<char>(unit); });
-    out.reserve(out.size() + text.size() - ascii);
-    for (std::size_t i = ascii; i < text.size(); ++i) {
+std::size_t WriteUtf8(std::u16string_view text, std::span<char> out) {
+    char* const first = out.data();
+    char* next = first + NarrowAscii(text, first);
+    for (std::size_t i = static_cast<std::size_t>(next - first); i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80) {
-            out += static_cast<char>(unit);
+            *next++ = static_cast<char>(unit);
             continue;
         }
         const bool isHigh = unit >= 0xD800 && unit <= 0xDBFF;
@@ -163,19 +185,25 @@ void AppendUtf8(std::string& out, std::u16string_view text) {
         if (isHigh && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
             const char32_t codePoint =
                 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            AppendCodePoint(out, codePoint);
+            next = WriteCodePoint(next, codePoint);
             ++i;
         } else if (isHigh || isLow) {
-            AppendCodePoint(out, ReplacementCharacter);
+            next = WriteCodePoint(next, ReplacementCharacter);
         } else {
-            AppendCodePoint(out, unit);
+            next = WriteCodePoint(next, unit);
         }
     }
+    return static_cast<std::size_t>(next - first);
+}
+
+void AppendUtf8(std::string& out, std::u16string_view text) {
+    const std::size_t start = out.size();
+    out.resize(start + MaxUtf8Size(text.size()));
+    out.resize(start + WriteUtf8(text, std::span<char>(out).subspan(start)));
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
     std::string result;
-    result.reserve(text.size());
     AppendUtf8(result, text);
     return result;
 }

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,5 +19,12 @@ bool IsValidUtf8(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
 // Appends the UTF-8 form of `text` to `out`; a lone surrogate is written as U+FFFD.
 void AppendUtf8(std::string& out, std::u16string_view text);
+// The most bytes the UTF-8 form of `units` UTF-16 units takes.
+constexpr std::size_t MaxUtf8Size(std::size_t units) {
+    return 3 * units;
+}
+// Writes the UTF-8 form of `text` (as AppendUtf8) at the start of `out`, which holds at least
+// MaxUtf8Size(text.size()) bytes; returns the bytes written.
+std::size_t WriteUtf8(std::u16string_view text, std::span<char> out);
 
 } // namespace kalvio

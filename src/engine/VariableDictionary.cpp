@@ -34,15 +34,16 @@ void TVariableDictionary::Clear() {
 void TVariableDictionary::AddOrSetValue(std::u16string_view AName, double Value,
                                         const TBcd& BcdValue, bool IsOverride,
                                         std::u16string_view Comment) {
-    FSharedValues.reset();
     std::u16string name = ToHalfWidthUpper(AName);
     TVariableStatus status{IsOverride, std::u16string(Comment)};
     if (auto found = NumberDictionary.find(name); found != NumberDictionary.end()) {
         ValueDictionary[found->second] = Value;
         BcdValueDictionary[found->second] = BcdValue;
         StatusDictionary[name] = std::move(status);
+        UpdateSharedValue(name, Value, BcdValue);
         return;
     }
+    FSharedValues.reset();
     if (Number == std::numeric_limits<std::int32_t>::max()) {
         throw std::length_error("variable numbers exhausted");
     }
@@ -73,7 +74,12 @@ bool TVariableDictionary::ContainsKey(std::u16string_view AName) const {
 }
 
 std::optional<std::int32_t> TVariableDictionary::FindNumber(std::u16string_view AName) const {
-    const auto found = NumberDictionary.find(ToHalfWidthUpper(AName));
+    return FindNormalizedNumber(ToHalfWidthUpper(AName));
+}
+
+std::optional<std::int32_t>
+TVariableDictionary::FindNormalizedNumber(std::u16string_view name) const {
+    const auto found = NumberDictionary.find(name);
     if (found == NumberDictionary.end()) {
         return std::nullopt;
     }
@@ -126,6 +132,20 @@ std::shared_ptr<const TVariableDictionary::TNamedValues> TVariableDictionary::Sh
         FSharedValues = std::make_shared<const TNamedValues>(std::move(values));
     }
     return FSharedValues;
+}
+
+// A new copy with the entry's values replaced, as records may hold the old one: cheaper than
+// building the values again from the maps, as every assignment would.
+void TVariableDictionary::UpdateSharedValue(std::u16string_view name, double value,
+                                            const TBcd& bcdValue) {
+    if (!FSharedValues) {
+        return;
+    }
+    auto values = std::make_shared<TNamedValues>(*FSharedValues);
+    const auto entry = std::ranges::find(*values, name, &TNamedValue::Name);
+    entry->Value = value;
+    entry->BcdValue = bcdValue;
+    FSharedValues = std::move(values);
 }
 
 TVariableDictionary TVariableDictionary::FromValues(const TNamedValues& values) {

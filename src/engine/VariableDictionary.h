@@ -47,6 +47,8 @@ public:
     bool ContainsKey(std::u16string_view AName) const;
     // ContainsKey and GetNumberItems in one lookup.
     std::optional<std::int32_t> FindNumber(std::u16string_view AName) const;
+    // FindNumber for a name already in its normalised form, as the text conversion reads names.
+    std::optional<std::int32_t> FindNormalizedNumber(std::u16string_view name) const;
     // These throw EVariableNotFound for a name or number not in use.
     std::int32_t GetNumberItems(std::u16string_view AName) const;
     double GetValueItems(std::int32_t ANumber) const;
@@ -75,6 +77,8 @@ public:
     static TVariableDictionary FromValues(const TNamedValues& values);
 
 private:
+    void UpdateSharedValue(std::u16string_view name, double value, const TBcd& bcdValue);
+
     struct TNameHash {
         using is_transparent = void;
         std::size_t operator()(std::u16string_view name) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 namespace kalvio {
 namespace {
@@ -46,6 +47,27 @@ TEST(Utf8Text, AppendingTellsWhetherEveryByteWasValid) {
         std::u16string text = u"kept";
         EXPECT_EQ(AppendUtf16(text, testCase.Bytes), testCase.IsValid) << testCase.Bytes;
         EXPECT_EQ(text, u"kept" + Utf8ToUtf16(testCase.Bytes)) << testCase.Bytes;
+    }
+}
+
+// ASCII is taken a word at a time: every length around a word, with a character after it.
+TEST(Utf8Text, AsciiRunsOfEveryLengthAroundAWord) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+        std::string ascii;
+        std::u16string wide;
+        for (std::size_t i = 0; i < length; ++i) {
+            ascii += static_cast<char>('!' + i);
+            wide += static_cast<char16_t>(u'!' + i);
+        }
+        for (const auto& [bytes, units] : {std::pair<std::string, std::u16string>{"", u""},
+                                           {"\xC3\xA9", u"\u00E9"},
+                                           {"\xFF", u"\uFFFD"},
+                                           {"\x7F", u"\x7F"}}) {
+            EXPECT_EQ(Utf8ToUtf16(ascii + bytes + ascii), wide + units + wide) << length;
+            EXPECT_EQ(Utf16ToUtf8(wide + units + wide),
+                      ascii + (bytes == "\xFF" ? "\xEF\xBF\xBD" : bytes) + ascii)
+                << length;
+        }
     }
 }
 

@@ -166,6 +166,8 @@ TEST_F(VariableDictionaryTest, SharedValuesFollowEveryChange) {
     EXPECT_EQ(Dictionary.SharedValues()->at(1).BcdValue.Fraction[0], 0x50);
     Dictionary.MoveName(2, 0);
     EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"A=1", u"B=5"}));
+    Dictionary.AddOrSetValue(u"A", 4.0, BcdOfDigit(4));
+    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"A=4", u"B=5"}));
     Dictionary.Remove(u"A");
     EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"B=5"}));
     // Earlier records are left as they were.
