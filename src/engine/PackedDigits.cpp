@@ -83,8 +83,12 @@ bool TPackedDigits::TryToUInt64(std::uint64_t& value) const {
 TPackedDigits TPackedDigits::FromUInt64(std::uint64_t value) {
     constexpr std::uint64_t LimbBase = TBcdInteger::LimbBase;
     constexpr std::uint64_t TwoLimbsBase = LimbBase * LimbBase;
-    const std::uint64_t low = value % TwoLimbsBase;
     TPackedDigits result;
+    if (value < LimbBase) { // the commonest: a typed number or a small product
+        result.FWords[0] = LimbToPacked(static_cast<std::uint32_t>(value));
+        return result;
+    }
+    const std::uint64_t low = value % TwoLimbsBase;
     result.FWords[0] = LimbToPacked(static_cast<std::uint32_t>(low % LimbBase));
     if (low >= LimbBase) {
         result.FWords[0] |= LimbToPacked(static_cast<std::uint32_t>(low / LimbBase)) << 32;
