@@ -37,7 +37,7 @@ bool TCalculationFlow::Calculate(bool AddHistory) {
     if (!text.empty() && text.front() == u'@') {
         return ExecuteTypedCommand();
     }
-    if (text.find(u'=') != std::u16string_view::npos) {
+    if (text.find(u'=', FConverter.KeyedLength()) != std::u16string_view::npos) {
         return AssignVariable(AddHistory, true, {}) != aoRefused || RefuseWithSyntaxError();
     }
     return EvaluateText(AddHistory) && result;

@@ -53,6 +53,9 @@ public:
     std::u16string_view Normalize(std::u16string_view text);
     // Convert for the text Normalize kept; the length limit applies to that form.
     bool ConvertNormalized();
+    // How much of the kept text Normalize gave its keys already: single-character keys and
+    // spaces, so neither "@" nor "=".
+    std::size_t KeyedLength() const { return FNormalizedEnd; }
     // Whether ConvertNormalized takes the kept text by its length: not empty, not too long.
     bool IsNormalizedLengthAccepted() const {
         return !FExpressionText.empty() && FExpressionText.size() <= MaxTextLength;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace kalvio {
 namespace {
@@ -82,37 +83,24 @@ char* WriteCodePoint(char* out, char32_t codePoint) {
     return out;
 }
 
-// Texts are mostly ASCII, taken a machine word at a time: eight bytes or four units.
-constexpr std::size_t WordBytes = sizeof(std::uint64_t);
-constexpr std::size_t WordUnits = WordBytes / sizeof(char16_t);
-
-// Widens the ASCII start of `text` into `out`, a word at a time; the bytes taken.
-std::size_t WidenAscii(std::string_view text, char16_t* out) {
+// Copies the ASCII start of `text` to `out`, a machine word at a time (texts are mostly ASCII),
+// each unit made a TOut; returns the units copied.
+template <typename TOut, typename TIn>
+std::size_t CopyAsciiStart(std::basic_string_view<TIn> text, TOut* out) {
+    using TWord = std::uint64_t;
+    constexpr std::size_t unitsPerWord = sizeof(TWord) / sizeof(TIn);
+    // The bits beyond ASCII in each unit of a word.
+    constexpr TWord beyondAscii = sizeof(TIn) == 1 ? 0x8080808080808080U : 0xFF80FF80FF80FF80U;
     std::size_t index = 0;
-    for (; index + WordBytes <= text.size(); index += WordBytes) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + index, WordBytes);
-        if ((word & 0x8080808080808080U) != 0) {
+    for (; index + unitsPerWord <= text.size(); index += unitsPerWord) {
+        TWord word = 0;
+        std::memcpy(&word, text.data() + index, sizeof word);
+        if ((word & beyondAscii) != 0) {
             break;
         }
-        for (std::size_t i = 0; i < WordBytes; ++i) {
-            out[index + i] = static_cast<unsigned char>(text[index + i]);
-        }
-    }
-    return index;
-}
-
-// Narrows the ASCII start of `text` into `out`, a word at a time; the units taken.
-std::size_t NarrowAscii(std::u16string_view text, char* out) {
-    std::size_t index = 0;
-    for (; index + WordUnits <= text.size(); index += WordUnits) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + index, WordBytes);
-        if ((word & 0xFF80FF80FF80FF80U) != 0) {
-            break;
-        }
-        for (std::size_t i = 0; i < WordUnits; ++i) {
-            out[index + i] = static_cast<char>(text[index + i]);
+        for (std::size_t i = 0; i < unitsPerWord; ++i) {
+            out[index + i] =
+                static_cast<TOut>(static_cast<std::make_unsigned_t<TIn>>(text[index + i]));
         }
     }
     return index;
@@ -126,7 +114,7 @@ bool AppendUtf16(std::u16string& out, std::string_view text) {
     // Never longer than the UTF-8 text: a four-byte sequence gives two units.
     out.resize(start + text.size());
     char16_t* const first = out.data() + start;
-    char16_t* next = first + WidenAscii(text, first);
+    char16_t* next = first + CopyAsciiStart(text, first);
     std::size_t index = static_cast<std::size_t>(next - first);
     while (index < text.size()) {
         const auto byte = static_cast<unsigned char>(text[index]);
@@ -173,7 +161,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 
 std::size_t WriteUtf8(std::u16string_view text, std::span<char> out) {
     char* const first = out.data();
-    char* next = first + NarrowAscii(text, first);
+    char* next = first + CopyAsciiStart(text, first);
     for (std::size_t i = static_cast<std::size_t>(next - first); i < text.size(); ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80) {
