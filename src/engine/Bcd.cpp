@@ -428,17 +428,20 @@ TBcd DoubleToBcd(double value) {
     if (!std::isfinite(value)) {
         throw EBcdException("the value cannot be held as a decimal");
     }
-    // The value of its 15-significant-digit text, built from the digits without the text.
-    const TDecimalDigits digits = RoundToSignificantDigits(value, 15);
+    // The value of its 15-significant-digit text, built from the rounded digits without the text.
+    const TRoundedInteger rounded = RoundToSignificantInteger(value, 15);
     TPackedBcd packed;
-    packed.Digits = TPackedDigits::FromShortDigitText(digits.Text());
+    packed.Digits = TPackedDigits::FromUInt64(rounded.Digits);
     packed.Negative = value < 0;
-    const int lastDigitExponent = digits.Exponent - digits.Count + 1;
-    if (digits.IsZero()) {
+    if (packed.Digits.IsZero()) {
         return StorePackedBcd(packed);
     }
+    // Without trailing zeros, so that the places are no more than the text has.
+    const int zeros = packed.Digits.TrailingZeros();
+    packed.Digits.ShiftRightDigits(zeros);
+    const int lastDigitExponent = rounded.Exponent + zeros;
     if (lastDigitExponent >= 0) {
-        if (digits.Exponent + 1 > MaxDigits) {
+        if (lastDigitExponent + packed.Digits.DigitCount() > MaxDigits) {
             throw EBcdException("the value cannot be held as a decimal");
         }
         packed.Digits.ShiftLeftDigits(lastDigitExponent);

@@ -297,7 +297,7 @@ TQuotient Divide(const TScaledFraction& fraction) {
 // a power of ten so that `digits` digits stand before the point, then its remainder compared
 // with one half. Nothing where the scaled fraction does not fit in 128 bits (magnitudes far from
 // 1) or for subnormal values.
-std::optional<TDecimalDigits> RoundByScaling(double magnitude, int digits) {
+std::optional<TRoundedInteger> RoundIntegerByScaling(double magnitude, int digits) {
     if (magnitude < std::numeric_limits<double>::min()) {
         return std::nullopt;
     }
@@ -319,12 +319,22 @@ std::optional<TDecimalDigits> RoundByScaling(double magnitude, int digits) {
         if (remainder >= scaled->Denominator - remainder) {
             ++rounded;
         }
-        if (rounded == limit) {
-            return CountedDigits(1, 1, decimalExponent + 1);
-        }
-        return CountedDigits(rounded, digits, decimalExponent);
+        return TRoundedInteger{rounded, decimalExponent - digits + 1};
     }
     return std::nullopt;
+}
+
+std::optional<TDecimalDigits> RoundByScaling(double magnitude, int digits) {
+    const auto rounded = RoundIntegerByScaling(magnitude, digits);
+    if (!rounded) {
+        return std::nullopt;
+    }
+    const int decimalExponent = rounded->Exponent + digits - 1;
+    // A carry into one more digit: 10^digits.
+    if (rounded->Digits == PowerOfFive(digits) << digits) {
+        return CountedDigits(1, 1, decimalExponent + 1);
+    }
+    return CountedDigits(rounded->Digits, digits, decimalExponent);
 }
 
 TDecimalDigits ShortestTextDigits(double magnitude) {
@@ -389,6 +399,23 @@ TDecimalDigits RoundToSignificantDigits(double value, int digits) {
                                    std::chars_format::scientific, digits - 1)
                          .ptr;
     return ScientificTextDigits({buffer.data(), static_cast<std::size_t>(end - buffer.data())});
+}
+
+TRoundedInteger RoundToSignificantInteger(double value, int digits) {
+    const double magnitude = std::fabs(value);
+    if (std::isfinite(value) && magnitude != 0 && digits >= 1 && digits <= 17) {
+        if (const auto rounded = RoundIntegerByScaling(magnitude, digits)) {
+            return *rounded;
+        }
+    }
+    // Elsewhere from the characters, which also refuse what cannot be rounded.
+    const TDecimalDigits text = RoundToSignificantDigits(value, digits);
+    TRoundedInteger result;
+    for (const char digit : text.Text()) {
+        result.Digits = result.Digits * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+    result.Exponent = text.Exponent - text.Count + 1;
+    return result;
 }
 
 TDecimalDigits RoundToDecimalPlaces(double value, int places) {

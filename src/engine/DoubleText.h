@@ -30,6 +30,15 @@ struct TDecimalDigits {
 // exact binary value. `value` must be finite; std::invalid_argument otherwise.
 TDecimalDigits RoundToSignificantDigits(double value, int digits);
 
+// |value| rounded as RoundToSignificantDigits rounds it, as Digits x 10^Exponent where Digits has
+// at most `digits` significant digits (trailing zeros are possible); 0 for zero. For callers that
+// want the digits as a number rather than as characters.
+struct TRoundedInteger {
+    std::uint64_t Digits = 0;
+    int Exponent = 0;
+};
+TRoundedInteger RoundToSignificantInteger(double value, int digits);
+
 // |value| rounded to `places` (0..20) decimal places, halves away from zero. `value` must be
 // finite and below 1E17 in magnitude; std::invalid_argument otherwise.
 TDecimalDigits RoundToDecimalPlaces(double value, int places);

@@ -215,5 +215,27 @@ TEST(RoundToSignificantDigitsTest, EverydayValuesAndEdgesAgreeWithTheExactExpans
     }
 }
 
+// The integer form is the number the characters give, on the scaled path and off it.
+TEST(RoundToSignificantIntegerTest, IsTheNumberOfTheDigits) {
+    std::vector<double> values = SampleValues();
+    values.insert(values.end(), {0.0, -0.0, 9.5, 999999999999999.5, 0.99999999999999994, 1e-13,
+                                 5e-324, 1e300, -1e-300, 4503599627370497.0});
+    for (const double value : values) {
+        for (int digits = 1; digits <= 17; ++digits) {
+            TRoundedInteger rounded = RoundToSignificantInteger(value, digits);
+            while (rounded.Digits != 0 && rounded.Digits % 10 == 0) {
+                rounded.Digits /= 10;
+                ++rounded.Exponent;
+            }
+            const TDecimalDigits text = RoundToSignificantDigits(value, digits);
+            ASSERT_EQ(rounded.Digits == 0 ? "" : std::to_string(rounded.Digits), text.Text())
+                << value << " at " << digits;
+            if (!text.IsZero()) {
+                ASSERT_EQ(rounded.Exponent, text.Exponent - text.Count + 1) << value;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kalvio
