@@ -2,15 +2,8 @@
 
 #include "calculator/DualValue.h"
 
-#include <cstring>
-
 namespace kalvio {
 namespace {
-
-bool IsSameBcd(const TBcd& left, const TBcd& right) {
-    return left.Precision == right.Precision && left.SignSpecialPlaces == right.SignSpecialPlaces &&
-           left.Fraction == right.Fraction;
-}
 
 template <typename TOperation>
 TDualValue CombineDual(const TDualValue& left, const TDualValue& right, double value,
@@ -65,22 +58,6 @@ TDualValue TDualValue::FromStored(double value, const TBcd& bcdValue) {
 
 bool IsStoredBcdValid(double value, const TBcd& bcdValue) {
     return value == 0 || !BcdIsZero(bcdValue);
-}
-
-TDualValue KeepOrFromDouble(const TDualValue& held, double value) {
-    // Bitwise, so that -0 and 0 are told apart as the evaluator handed them back.
-    if (std::memcmp(&held.Value, &value, sizeof value) == 0) {
-        return held;
-    }
-    return TDualValue::FromDouble(value);
-}
-
-TDualValue KeepOrFromBcd(const TDualValue& held, const TBcd& bcdValue) {
-    // An invalid decimal form goes out as its zero stand-in and comes back unchanged.
-    if (IsSameBcd(held.BcdValue, bcdValue)) {
-        return held;
-    }
-    return TDualValue::FromBcd(bcdValue);
 }
 
 TDualValue AddDual(const TDualValue& left, const TDualValue& right) {

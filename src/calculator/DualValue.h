@@ -23,12 +23,6 @@ struct TDualValue {
     static TDualValue FromStored(double value, const TBcd& bcdValue);
 };
 
-// The same pair if `value` is the double it already holds (its decimal form may hold more
-// digits than the conversion would give), else FromDouble(value).
-TDualValue KeepOrFromDouble(const TDualValue& held, double value);
-// The same pair if `bcdValue` is the decimal form it already holds, else FromBcd(bcdValue).
-TDualValue KeepOrFromBcd(const TDualValue& held, const TBcd& bcdValue);
-
 // Sums and differences in both forms; the decimal form is invalid if an operand's is or if the
 // decimal result overflows.
 TDualValue AddDual(const TDualValue& left, const TDualValue& right);

@@ -31,14 +31,5 @@ TEST(DualValue, SumsKeepBothFormsAndPropagateInvalidity) {
     EXPECT_EQ(BcdToStr(SubtractDual(sum, third).BcdValue), u"1");
 }
 
-TEST(DualValue, AValueHandedBackUnchangedKeepsItsPair) {
-    const TDualValue exact = TDualValue::FromBcd(StrToBcd(u"12345678901234567890.5"));
-    EXPECT_EQ(BcdToStr(KeepOrFromDouble(exact, exact.Value).BcdValue), u"12345678901234567890.5");
-    EXPECT_EQ(KeepOrFromDouble(exact, 2).Value, 2);
-    const TDualValue big = TDualValue::FromDouble(1E70);
-    EXPECT_EQ(KeepOrFromBcd(big, big.BcdValue).Value, 1E70);
-    EXPECT_EQ(KeepOrFromBcd(big, StrToBcd(u"3")).Value, 3);
-}
-
 } // namespace
 } // namespace kalvio
