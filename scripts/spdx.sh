@@ -1,32 +1,26 @@
 #!/bin/sh
 # Puts the licence line "SPDX-License-Identifier: GPL-3.0-or-later" at the top of every source
-# file that lacks it (after a "#!" line), or with --check lists the files that lack it and fails.
-# Source files: C++ (.cpp .h .inc), CMake, shell and Python scripts, man page templates.
+# file that lacks it (after a "#!" line), or with --check lists the files that lack it and fails;
+# --list prints the files it looks at. Source files: C++ (.cpp .h .inc), CMake, shell and Python
+# scripts, man page templates.
 #
-#   scripts/spdx.sh [--check]
+#   scripts/spdx.sh [--check|--list]
 set -eu
 cd "$(dirname "$0")/.."
 licence="SPDX-License-Identifier: GPL-3.0-or-later"
-check=false
-if [ "${1:-}" = --check ]; then
-    check=true
-elif [ "$#" -gt 0 ]; then
-    echo "usage: scripts/spdx.sh [--check]" >&2
-    exit 2
-fi
 
 list_sources() {
-    patterns="*.cpp *.h *.inc *.cmake CMakeLists.txt *.sh *.py *.1.in"
-    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-        # shellcheck disable=SC2086
-        { git ls-files -- $patterns ".ci/run"; git ls-files --others --exclude-standard -- $patterns; } |
-            sort -u
-    else
-        find . -path ./build\* -prune -o -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.inc' \
-            -o -name '*.cmake' -o -name CMakeLists.txt -o -name '*.sh' -o -name '*.py' \
-            -o -name '*.1.in' -o -path ./.ci/run \) -print | sed 's|^\./||'
-    fi
+    scripts/list-sources.sh '*.cpp' '*.h' '*.inc' '*.cmake' CMakeLists.txt '*.sh' '*.py' '*.1.in' \
+        .ci/run
 }
+
+check=false
+case ${1:-}@$# in
+@0) ;;
+--check@1) check=true ;;
+--list@1) list_sources; exit 0 ;;
+*) echo "usage: scripts/spdx.sh [--check|--list]" >&2; exit 2 ;;
+esac
 
 comment_for() {
     case $1 in

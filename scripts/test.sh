@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, checks that every C++ file is formatted and every source file carries
-# its licence line (cheap, so first), then configures, builds and runs every test, then builds
+# its licence line, and that both checks look at the same files without git (cheap, so first), then configures, builds and runs every test, then builds
 # the core, kalvio-cli and their tests for Windows and runs them under wine, then repeats the
 # tests under the sanitizers (scripts/sanitizers.sh).
 set -eu
@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/format.sh --check
 ./scripts/spdx.sh --check
+./scripts/check-without-git.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
 ctest --preset default
