@@ -1,21 +1,32 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build and the tests need, skipping those already present.
-# With arguments, installs those packages instead (the fuzzing and comparison scripts use it).
+# Installs the Debian packages one purpose needs, skipping those already present.
+#
+#   scripts/install-deps.sh --window   what scripts/run.sh needs to build and open the window
+#   scripts/install-deps.sh            what scripts/test.sh needs: the window's packages and
+#                                      those of the tests, the benchmarks and the Windows stage
+#   scripts/install-deps.sh PKG...     those packages (the fuzzing, packaging and bench scripts)
 set -eu
-# The window needs Qt 6 Widgets, a Japanese font, and Xvfb for its screenshot tests, and openbox
-# with xprop and xdotool for those under a window manager; the packaging
-# tests validate the desktop entry, the metainfo and the man pages; CPack's Debian package asks
-# dpkg-shlibdeps for its library dependencies; the user guide is made into HTML by cmark-gfm;
-# the test command checks the format with clang-format. The Windows build of the core and
-# kalvio-cli is cross-compiled with MinGW-w64 against GoogleTest's sources and tested under wine.
-packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
-          qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth openbox x11-utils xdotool
-          desktop-file-utils appstream groff-base dpkg-dev cmark-gfm clang-format
-          g++-mingw-w64-x86-64-posix googletest wine wine64"
-if [ "$#" -gt 0 ]; then
-    packages="$*"
-fi
+# The window: a compiler, CMake, Qt 6 Widgets, a Japanese font, and cmark-gfm, which makes the
+# user guide's HTML that the menu's home page opens.
+window="g++ cmake make qt6-base-dev libgl-dev fonts-noto-cjk cmark-gfm"
+# The tests: GoogleTest, GMP and MPFR as oracles of the numbers; Xvfb for the screenshot tests,
+# openbox with xprop and xdotool for those under a window manager; the packaging tests validate
+# the desktop entry, the metainfo and the man pages, and CPack's Debian package asks dpkg-shlibdeps
+# for its library dependencies; the test command checks the format with clang-format.
+tests="libgtest-dev libgmock-dev libgmp-dev libmpfr-dev xvfb xauth openbox x11-utils xdotool
+       desktop-file-utils appstream groff-base dpkg-dev clang-format"
+bench="libbenchmark-dev"
+# The Windows stage cross-compiles the core and kalvio-cli with MinGW-w64 against GoogleTest's
+# sources and runs their tests under wine.
+windows="g++-mingw-w64-x86-64-posix googletest wine wine64"
+
+case ${1:-} in
+--window) packages=$window ;;
+"") packages="$window $tests $bench $windows" ;;
+-*) echo "usage: scripts/install-deps.sh [--window | PKG...]" >&2; exit 2 ;;
+*) packages="$*" ;;
+esac
 missing=""
 for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
