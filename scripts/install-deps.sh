@@ -9,7 +9,7 @@ set -eu
 # dpkg-shlibdeps for its library dependencies; the user guide is made into HTML by cmark-gfm;
 # the test command checks the format with clang-format. The Windows build of the core and
 # kalvio-cli is cross-compiled with MinGW-w64 against GoogleTest's sources and tested under wine.
-packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev
           qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth openbox x11-utils xdotool
           desktop-file-utils appstream groff-base dpkg-dev cmark-gfm clang-format
           g++-mingw-w64-x86-64-posix googletest wine wine64"
