@@ -3,6 +3,7 @@
 #include "engine/CalculatorExpression.h"
 
 #include "engine/CalculatorEvaluator.inl"
+#include "engine/DoubleDouble.h"
 
 #include <cmath>
 #include <string>
@@ -48,7 +49,7 @@ double TCalculatorExpression::ReadCoordinateConversion(TExpressionKey conversion
     }
     double value = 0;
     if (conversion == ekPol) {
-        const double r = Checked(std::sqrt(first * first + second * second));
+        const double r = Checked(Hypotenuse(first, second));
         SetVarX(r);
         double theta = Checked(std::atan2(second, first));
         if (AngleMode() == atDeg) {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "engine/DoubleDouble.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -37,26 +39,8 @@ inline constexpr double RealResidue = 1E-12;
 // an infinity beyond the range. Nothing for any other text. Locale-independent.
 std::optional<double> ParseDecimalLiteral(std::string_view text);
 
-// x^n by repeated squaring, multiplying in the partial powers from the lowest bit.
-inline double IntPower(double base, std::int64_t exponent) {
-    std::uint64_t n =
-        exponent < 0 ? static_cast<std::uint64_t>(-exponent) : static_cast<std::uint64_t>(exponent);
-    double result = 1;
-    double factor = base;
-    while (n != 0) {
-        if ((n & 1) != 0) {
-            result *= factor;
-        }
-        n >>= 1;
-        if (n != 0) {
-            factor *= factor;
-        }
-    }
-    return exponent < 0 ? 1 / result : result;
-}
-
-// x^y: exact repeated multiplication for a whole y within 32 bits, NaN for a negative x with
-// any other y, otherwise exp(y ln x).
+// x^y: the correctly rounded power for a whole y within 32 bits (exact where the double holds
+// it), NaN for a negative x with any other y, otherwise e^(y ln x) to 106 bits, rounded once.
 inline double RealPower(double x, double y) {
     if (y == 0) {
         return 1;
@@ -65,12 +49,23 @@ inline double RealPower(double x, double y) {
         return 0;
     }
     if (std::trunc(y) == y && std::fabs(y) <= 2147483647) {
-        return IntPower(x, static_cast<std::int64_t>(y));
+        return CorrectlyRoundedPower(x, static_cast<std::int64_t>(y));
     }
     if (x < 0) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    return std::exp(y * std::log(x));
+    return PositivePower(x, y);
+}
+
+// The index-th root of the radicand: x^(1/index), but for a whole index the root itself (the
+// cube root of 8 is 2, not 8^0.333...), rounded once.
+inline double RealRoot(double index, double radicand) {
+    const double exponent = 1 / index;
+    const bool isWholeIndex = std::trunc(index) == index && std::fabs(index) <= 2147483647;
+    if (!isWholeIndex || std::trunc(exponent) == exponent || !(radicand > 0)) {
+        return RealPower(radicand, exponent);
+    }
+    return PositiveRoot(radicand, index);
 }
 
 // DIV and MOD on the operands truncated toward zero. The result is the true integer result (a

@@ -2,6 +2,7 @@
 
 #include "engine/Expression.h"
 
+#include "engine/DoubleDouble.h"
 #include "engine/ExpressionGrammar.inl"
 #include "engine/Trigonometry.h"
 
@@ -22,10 +23,10 @@ constexpr double kPi = RealPi;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kGradToRad = 0.015707963267948967;
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kRadToGrad = 63.66197723675813;
-constexpr double kLog10E = 0.4342944819032518;
-constexpr double kLog2E = 1.4426950408889634;
+// 180 / pi and 200 / pi to 106 bits: the arc functions' results are turned into degrees and
+// grads with one rounding.
+constexpr TDoubleDouble kRadToDeg{0x1.ca5dc1a63c1f8p+5, -0x1.1e7ab456405f9p-49};
+constexpr TDoubleDouble kRadToGrad{0x1.fd4bbab8b494cp+5, 0x1.1199fd79380f2p-50};
 constexpr double kMaxTrigRadians = 200000000;
 
 bool IsDigit(char16_t ch) {
@@ -167,14 +168,14 @@ double TExpression::ExtraFactor() {
         if (Token == ekRParen) {
             NextToken();
         }
-        return token == ekLogXY ? std::log(b) / std::log(a) : RoundOff(a, b);
+        return token == ekLogXY ? LogRatio(a, b) : RoundOff(a, b);
     }
     case ekLogN: {
         NextToken();
         const double a = EvalImplicitProduct();
         NextToken();
         const double b = EvalImplicitProduct();
-        return std::log(b) / std::log(a);
+        return LogRatio(a, b);
     }
     default:
         if (token < ekSin || token > ekFloor) {
@@ -192,16 +193,16 @@ double TExpression::FunctionValue(TExpressionKey function) {
     case ekSqrt:
         return std::sqrt(x);
     case ekLog10:
-        return std::log(x) * kLog10E;
+        return ScaledLog(x, Log10E);
     case ekLn:
     case ekLogE:
-        return std::log(x);
+        return NaturalLog(x);
     case ekLog2:
-        return std::log(x) * kLog2E;
+        return ScaledLog(x, Log2E);
     case ekExp10:
         return RealPower(10, x);
     case ekExp:
-        return std::exp(x);
+        return Exponential(x);
     case ekAbs:
         return std::fabs(x);
     case ekInt:
@@ -218,29 +219,34 @@ double TExpression::FunctionValue(TExpressionKey function) {
 }
 
 double TExpression::EvalTrig(TExpressionKey function, double x) {
-    if (function == ekSin || function == ekCos || function == ekTan) {
+    const bool isTrig = function == ekSin || function == ekCos || function == ekTan;
+    // The limit is on the radians; degrees and grads are reduced in their own unit.
+    double radians = x;
+    if (isTrig) {
         if (FAngleMode == atDeg) {
-            x *= kDegToRad;
+            radians *= kDegToRad;
         } else if (FAngleMode == atGrad) {
-            x *= kGradToRad;
+            radians *= kGradToRad;
         }
-        if (std::fabs(x) > kMaxTrigRadians) {
+        if (std::fabs(radians) > kMaxTrigRadians) {
             RaiseError(enNanError);
         }
     }
+    // Only radians need the test of x / pi: in degrees and grads the zeros come out exact.
+    const bool isRadians = FAngleMode == atRad;
     double result = 0;
     switch (function) {
     case ekSin:
-        result = IsIntegralAt15Digits(x / kPi) ? 0 : Sine(x);
+        result = isRadians && IsIntegralAt15Digits(x / kPi) ? 0 : Sine(x, FAngleMode);
         break;
     case ekCos:
-        result = IsIntegralAt15Digits((x - kHalfPi) / kPi) ? 0 : Cosine(x);
+        result = isRadians && IsIntegralAt15Digits((x - kHalfPi) / kPi) ? 0 : Cosine(x, FAngleMode);
         break;
     case ekTan:
-        if (std::fabs(Cosine(x)) <= 1E-15) {
+        if (std::fabs(Cosine(x, FAngleMode)) <= 1E-15) {
             RaiseError(enInfinityError);
         }
-        result = Tangent(x);
+        result = Tangent(x, FAngleMode);
         break;
     case ekArcSin:
         result = std::atan2(x, std::sqrt((x + 1) * (1 - x)));
@@ -252,21 +258,19 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         result = std::atan(x);
         break;
     case ekSinH:
-        // Below 1 the difference of exponentials would cancel away the digits of a small x.
-        result = std::fabs(x) < 1 ? std::sinh(x) : (std::exp(x) - std::exp(-x)) / 2;
+        result = HyperbolicSine(x);
         break;
     case ekCosH:
-        result = std::fabs(x) <= RealResidue ? 1 : (std::exp(x) + std::exp(-x)) / 2;
+        result = std::fabs(x) <= RealResidue ? 1 : HyperbolicCosine(x);
         break;
     case ekTanH:
-        result = std::tanh(x);
+        result = HyperbolicTangent(x);
         break;
     case ekArcSinH:
-        // ln(x + sqrt(x^2 + 1)) cancels for large negative x and loses tiny ones.
         result = ArcSinH(x);
         break;
     case ekArcCosH:
-        result = std::log(x + std::sqrt((x - 1) / (x + 1)) * (x + 1));
+        result = ArcCosH(x);
         break;
     default: // ekArcTanH
         if (SameValue(x, 1)) {
@@ -274,22 +278,20 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         } else if (SameValue(x, -1)) {
             result = -std::numeric_limits<double>::infinity();
         } else {
-            result = std::log((1 + x) / (1 - x)) * 0.5;
+            result = ArcTanH(x);
         }
         break;
     }
     Checked(result);
-    if (function == ekArcSin || function == ekArcCos || function == ekArcTan) {
-        if (FAngleMode == atDeg) {
-            result *= kRadToDeg;
-        } else if (FAngleMode == atGrad) {
-            result *= kRadToGrad;
-        }
+    if ((function == ekArcSin || function == ekArcCos || function == ekArcTan) && !isRadians) {
+        const TDoubleDouble converted =
+            kalvio::Multiply(FAngleMode == atDeg ? kRadToDeg : kRadToGrad, result);
+        result = converted.High + converted.Low;
     }
     // Residue at a zero of the function (tan 180°), not a small value (arctan 1E-15).
     const double snap = function == ekSin ? 1E-99 : 1E-14;
     const bool isResidue =
-        std::fabs(result) <= snap && std::fabs(result) <= RealResidue * std::fabs(x);
+        std::fabs(result) <= snap && std::fabs(result) <= RealResidue * std::fabs(radians);
     return isResidue ? 0 : result;
 }
 

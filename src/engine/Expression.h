@@ -44,7 +44,7 @@ public:
         return RealPower(base, exponent);
     }
     double Postfix(TExpressionKey op, double value);
-    double Root(double index, double radicand) const { return RealPower(radicand, 1 / index); }
+    double Root(double index, double radicand) const { return RealRoot(index, radicand); }
     // Raises enNanError for a NaN and enInfinityError for an infinity; returns the value.
     double Checked(double value) {
         if (std::isnan(value)) {

@@ -2,6 +2,8 @@
 
 #include "engine/Trigonometry.h"
 
+#include "engine/DoubleDouble.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -27,25 +29,6 @@ struct TReduced {
 
 std::uint32_t HighWord(double x) {
     return static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(x) >> 32);
-}
-
-// a * b = product + error exactly (Dekker), without relying on a fused multiply-add.
-struct TExactProduct {
-    double Product;
-    double Error;
-};
-
-TExactProduct ExactProduct(double a, double b) {
-    constexpr double splitter = 134217729.0; // 2^27 + 1
-    const double ca = splitter * a;
-    const double aHigh = ca - (ca - a);
-    const double aLow = a - aHigh;
-    const double cb = splitter * b;
-    const double bHigh = cb - (cb - b);
-    const double bLow = b - bHigh;
-    const double product = a * b;
-    const double error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
-    return {product, error};
 }
 
 // A fixed-point number of 32-bit words, the lowest first.
@@ -149,10 +132,10 @@ TReduced ReduceLarge(double magnitude) {
         high = -high;
         low = -low;
     }
-    const TExactProduct p = ExactProduct(high, kHalfPiHigh);
-    const double error = p.Error + (high * kHalfPiLow + low * kHalfPiHigh);
-    const double sum = p.Product + error;
-    return {quarters & 3, sum, error - (sum - p.Product)};
+    const TDoubleDouble p = ExactProduct(high, kHalfPiHigh);
+    const double error = p.Low + (high * kHalfPiLow + low * kHalfPiHigh);
+    const double sum = p.High + error;
+    return {quarters & 3, sum, error - (sum - p.High)};
 }
 
 TReduced Reduce(double x) {
@@ -164,19 +147,6 @@ TReduced Reduce(double x) {
         reduced = {(4 - reduced.Quarters) & 3, -reduced.High, -reduced.Low};
     }
     return reduced;
-}
-
-struct TExactSum {
-    double Sum;
-    double Error;
-};
-
-// a + b = sum + error exactly (Knuth).
-TExactSum ExactSum(double a, double b) {
-    const double sum = a + b;
-    const double bVirtual = sum - a;
-    const double error = (a - (sum - bVirtual)) + (b - bVirtual);
-    return {sum, error};
 }
 
 // sin(x + y) for |x| <= pi/4, |y| tiny beside x; a polynomial of degree 13. Its leading terms
@@ -192,16 +162,16 @@ double SineKernel(double x, double y) {
     if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27: sin x is x
         return y == 0 ? x : x + y;                   // keeps the sign of -0
     }
-    const TExactProduct square = ExactProduct(x, x);
-    const TExactProduct cubeHigh = ExactProduct(square.Product, x);
-    const double cubeLow = cubeHigh.Error + square.Error * x; // x^3 = cubeHigh.Product + cubeLow
-    const TExactProduct third = ExactProduct(cubeHigh.Product, s1);
-    const double z = square.Product;
+    const TDoubleDouble square = ExactProduct(x, x);
+    const TDoubleDouble cubeHigh = ExactProduct(square.High, x);
+    const double cubeLow = cubeHigh.Low + square.Low * x; // x^3 = cubeHigh.High + cubeLow
+    const TDoubleDouble third = ExactProduct(cubeHigh.High, s1);
+    const double z = square.High;
     const double r = s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)));
     // sin(x + y) = x + s1 x^3 + x^3 z r + y (1 - x^2 / 2)
-    const double small = third.Error + cubeLow * s1 + cubeHigh.Product * z * r + y * (1 - 0.5 * z);
-    const TExactSum sum = ExactSum(x, third.Product);
-    return sum.Sum + (sum.Error + small);
+    const double small = third.Low + cubeLow * s1 + cubeHigh.High * z * r + y * (1 - 0.5 * z);
+    const TDoubleDouble sum = ExactSum(x, third.High);
+    return sum.High + (sum.Low + small);
 }
 
 // cos(x + y) for |x| <= pi/4; 1 - x^2/2 is summed exactly, the rest rounded once at the end.
@@ -215,13 +185,13 @@ double CosineKernel(double x, double y) {
     if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27
         return 1 - x * y;
     }
-    const TExactProduct square = ExactProduct(x, x);
-    const double z = square.Product;
+    const TDoubleDouble square = ExactProduct(x, x);
+    const double z = square.High;
     const double r = z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
     // cos(x + y) = 1 - x^2 / 2 + x^2 r - x y
-    const TExactSum sum = ExactSum(1, -0.5 * z); // halving is exact
-    const double small = -0.5 * square.Error + z * r - x * y;
-    return sum.Sum + (sum.Error + small);
+    const TDoubleDouble sum = ExactSum(1, -0.5 * z); // halving is exact
+    const double small = -0.5 * square.Low + z * r - x * y;
+    return sum.High + (sum.Low + small);
 }
 
 // -1 / w, with w = z + v split so that the division loses nothing.
@@ -280,13 +250,7 @@ double TangentKernel(double x, double y, bool isTangent) {
     return NegativeReciprocal(w, x, r);
 }
 
-} // namespace
-
-double Sine(double x) {
-    if (!std::isfinite(x)) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    const TReduced r = Reduce(x);
+double SineOf(const TReduced& r) {
     switch (r.Quarters) {
     case 0:
         return SineKernel(r.High, r.Low);
@@ -299,47 +263,96 @@ double Sine(double x) {
     }
 }
 
-double Cosine(double x) {
+double CosineOf(const TReduced& r) {
+    return SineOf({(r.Quarters + 1) & 3, r.High, r.Low});
+}
+
+// An angle in degrees (quarter 90) or grads (quarter 100), reduced in its own unit: the
+// remainder modulo the full circle and the step to the nearest quarter are both exact, so that
+// multiples of the quarter give exact zeros and only the small rest is turned into radians
+// (times pi / 2 quarter to 106 bits).
+TReduced ReduceInUnit(double x, TAngleType unit) {
+    const double quarter = unit == atDeg ? 90 : 100;
+    const TDoubleDouble radiansPerUnit =
+        unit == atDeg ? TDoubleDouble{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62}
+                      : TDoubleDouble{0x1.015bf9217271ap-6, -0x1.c9bf81089c7a5p-61};
+    const double turn = std::fmod(x, 4 * quarter);
+    const double quarters = std::nearbyint(turn / quarter);
+    const double rest = turn - quarters * quarter;
+    const TDoubleDouble radians = Multiply(radiansPerUnit, rest);
+    return {(static_cast<int>(quarters) % 4 + 4) % 4, radians.High, radians.Low};
+}
+
+TReduced ReduceAngle(double x, TAngleType unit) {
+    return unit == atRad ? Reduce(x) : ReduceInUnit(x, unit);
+}
+
+} // namespace
+
+double Sine(double x, TAngleType unit) {
     if (!std::isfinite(x)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const TReduced r = Reduce(x);
-    switch (r.Quarters) {
-    case 0:
-        return CosineKernel(r.High, r.Low);
-    case 1:
-        return -SineKernel(r.High, r.Low);
-    case 2:
-        return -CosineKernel(r.High, r.Low);
-    default:
-        return SineKernel(r.High, r.Low);
+    return SineOf(ReduceAngle(x, unit));
+}
+
+double Cosine(double x, TAngleType unit) {
+    if (!std::isfinite(x)) {
+        return std::numeric_limits<double>::quiet_NaN();
     }
+    return CosineOf(ReduceAngle(x, unit));
+}
+
+double Tangent(double x, TAngleType unit) {
+    if (!std::isfinite(x)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const TReduced r = ReduceAngle(x, unit);
+    const bool isTangent = r.Quarters % 2 == 0;
+    if (r.High == 0) { // a multiple of 90 degrees (or 0 itself, sign kept)
+        return isTangent ? r.High : std::numeric_limits<double>::infinity();
+    }
+    return TangentKernel(r.High, r.Low, isTangent);
 }
 
 double ArcSinH(double x) {
-    constexpr double ln2 = 6.93147180559945286227e-01;
     const double magnitude = std::fabs(x);
     if (!std::isfinite(x) || magnitude < 0x1p-28) {
         return x; // arcsinh x is x this close to 0
     }
-    double w = 0;
-    if (magnitude > 0x1p28) {
-        w = std::log(magnitude) + ln2;
-    } else if (magnitude > 2) {
-        w = std::log(2 * magnitude + 1 / (std::sqrt(x * x + 1) + magnitude));
-    } else {
-        const double t = x * x;
-        w = std::log1p(magnitude + t / (1 + std::sqrt(1 + t)));
+    if (magnitude > 0x1p28) { // sqrt(x^2 + 1) is |x|
+        return std::copysign(NaturalLogOfTwice(magnitude), x);
     }
-    return std::copysign(w, x);
+    const TDoubleDouble root = SquareRoot(Add(ExactProduct(magnitude, magnitude), {1, 0}));
+    return std::copysign(NaturalLog(Add(root, {magnitude, 0})), x);
 }
 
-double Tangent(double x) {
-    if (!std::isfinite(x)) {
+double ArcCosH(double x) {
+    if (!(x >= 1)) {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const TReduced r = Reduce(x);
-    return TangentKernel(r.High, r.Low, r.Quarters % 2 == 0);
+    if (x > 0x1p28) {
+        return NaturalLogOfTwice(x);
+    }
+    if (x == 1) {
+        return 0;
+    }
+    const TDoubleDouble root = SquareRoot(Add(ExactProduct(x, x), {-1, 0}));
+    return NaturalLog(Add(root, {x, 0}));
+}
+
+double ArcTanH(double x) {
+    const double magnitude = std::fabs(x);
+    if (std::isnan(x) || magnitude < 0x1p-28) {
+        return x; // arctanh x is x this close to 0
+    }
+    if (magnitude >= 1) {
+        return magnitude == 1 ? std::copysign(std::numeric_limits<double>::infinity(), x)
+                              : std::numeric_limits<double>::quiet_NaN();
+    }
+    // 1 + |x| and 1 - |x| are exact as double-doubles.
+    const TDoubleDouble ratio = Divide(ExactSum(1, magnitude), ExactSum(1, -magnitude));
+    return std::copysign(0.5 * NaturalLog(ratio), x);
 }
 
 } // namespace kalvio

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "engine/AngleType.h"
+
 namespace kalvio {
 
 // Sine, cosine and tangent of an angle in radians that give the same digits on every platform:
@@ -9,13 +11,19 @@ namespace kalvio {
 // wrong for large arguments), so the reduction by pi/2 and the polynomials are our own. The
 // reduction is exact to well beyond a double for every finite argument; the polynomials are the
 // classic minimax ones, within one unit in the last place. NaN for an infinity or NaN.
-double Sine(double x);
-double Cosine(double x);
-double Tangent(double x);
+// Degrees and grads are reduced exactly in their own unit before they become radians, so that
+// every multiple of 180 degrees has a sine of exactly 0 and every odd multiple of 90 degrees a
+// cosine of exactly 0 and a tangent of infinity.
+double Sine(double x, TAngleType unit = atRad);
+double Cosine(double x, TAngleType unit = atRad);
+double Tangent(double x, TAngleType unit = atRad);
 
-// arcsinh by the classic formulas over log and log1p, without cancellation for large negative or
-// tiny arguments. The C libraries' own asinh differ in the last place (MinGW's and glibc's at 1
-// and at 1E9); the log and log1p beneath these formulas agree on every argument tried.
+// arcsinh, arccosh and arctanh as ln(x + sqrt(x^2 + 1)), ln(x + sqrt(x^2 - 1)) and
+// ln((1 + x) / (1 - x)) / 2 with every step to 106 bits (DoubleDouble), so that nothing cancels
+// (arcsinh -1E9, arccosh 1.0000000001, arctanh 1.77E-12) and one rounding gives the nearest
+// double but in the rarest cases; the same on every platform. NaN outside the domain.
 double ArcSinH(double x);
+double ArcCosH(double x);
+double ArcTanH(double x);
 
 } // namespace kalvio

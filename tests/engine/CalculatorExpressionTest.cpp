@@ -92,7 +92,7 @@ TEST_F(CalculatorExpressionTest, ConversionsMustEndTheExpression) {
         EXPECT_THROW(Calc(Keys(keys)), EExpressionError) << keys;
         EXPECT_EQ(Expression.ErrorNumber(), enSyntaxError) << keys;
     }
-    EXPECT_THROW(Calc(Keys("Pol 1 E 300 , 1 E 300 )")), EExpressionError);
+    EXPECT_THROW(Calc(Keys("Pol 1 E 308 , 2 E 308 )")), EExpressionError);
     EXPECT_EQ(Expression.ErrorNumber(), enInfinityError);
 }
 

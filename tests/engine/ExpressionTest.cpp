@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TValueCase{u"2\u03C0", 2 * 3.141592653589793}, TValueCase{u"1e-5", 1e-5},
                       TValueCase{u"2.5E3", 2500}, TValueCase{u"1.+2", 3}, TValueCase{u"1E-400", 0},
                       TValueCase{u"0.000001E-330+1", 1}, TValueCase{u"sin 30+1", 1.5},
-                      TValueCase{u"sin(30)^2", 0}, TValueCase{u"2sin(30)", 0.9999999999999999},
+                      TValueCase{u"sin(30)^2", 0}, TValueCase{u"2sin(30)", 1},
                       TValueCase{u"LOGXY(2,8)", 3}, TValueCase{u"ROUNDOFF(3.14159,-2)", 3.14},
                       TValueCase{u"2E-12", 2E-12}));
 
@@ -75,18 +75,18 @@ INSTANTIATE_TEST_SUITE_P(Operators, ExpressionValue,
                          ::testing::Values(TValueCase{u"69!", 1.711224524281413E98},
                                            TValueCase{u"50%", 0.5}, TValueCase{u"50%%", 0.005},
                                            TValueCase{u"0^0.5", 0}, TValueCase{u"2^10", 1024},
-                                           TValueCase{u"2^0.5", std::exp(0.5 * std::log(2))},
+                                           TValueCase{u"2^0.5", 1.4142135623730951},
                                            TValueCase{u"3\u00B3", 27}, TValueCase{u"10^-2", 0.01},
                                            TValueCase{u"1/4", 0.25}));
 
 INSTANTIATE_TEST_SUITE_P(
     Trigonometry, ExpressionValue,
-    ::testing::Values(TValueCase{u"sin 30", 0.49999999999999994}, TValueCase{u"sin 180", 0},
+    ::testing::Values(TValueCase{u"sin 30", 0.5}, TValueCase{u"sin 180", 0},
                       TValueCase{u"sin 360", 0}, TValueCase{u"sin 900", 0},
                       TValueCase{u"cos 90", 0}, TValueCase{u"cos 270", 0}, TValueCase{u"cos 0", 1},
-                      TValueCase{u"tan 45", std::tan(0.7853981633974483)},
-                      TValueCase{u"arcsin 1", 90}, TValueCase{u"arccos -1", 180},
-                      TValueCase{u"arctan 1", 45}, TValueCase{u"arctan 1", 50, atGrad},
+                      TValueCase{u"tan 45", 1}, TValueCase{u"arcsin 1", 90},
+                      TValueCase{u"arccos -1", 180}, TValueCase{u"arctan 1", 45},
+                      TValueCase{u"arctan 1", 50, atGrad},
                       TValueCase{u"arctan 1", 0.7853981633974483, atRad},
                       TValueCase{u"sin 200", 0, atGrad}, TValueCase{u"sin \u03C0", 0, atRad},
                       TValueCase{u"sin 1.9E8", std::sin(1.9E8), atRad}, TValueCase{u"cosh 0", 1},
@@ -98,11 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
     Functions, ExpressionValue,
     ::testing::Values(
         TValueCase{u"\u221A9", 3}, TValueCase{u"\u221A9\u00B2", 9}, TValueCase{u"log 1000", 3},
-        TValueCase{u"log 1E15", 14.999999999999998}, TValueCase{u"ln 1", 0},
-        TValueCase{u"LOGE(8)", std::log(8)}, TValueCase{u"exp 0", 1},
-        TValueCase{u"exp 1", std::exp(1)}, TValueCase{u"LOGXY(2,1)", 0}, TValueCase{u"abs(-3)", 3},
-        TValueCase{u"int -2.5", -2}, TValueCase{u"frac -2.5", -0.5}, TValueCase{u"ceil -2.5", -2},
-        TValueCase{u"floor -2.5", -3}, TValueCase{u"ceil 2.5", 3}, TValueCase{u"floor 2.5", 2},
+        TValueCase{u"log 1E15", 15}, TValueCase{u"ln 1", 0}, TValueCase{u"LOGE(8)", std::log(8)},
+        TValueCase{u"exp 0", 1}, TValueCase{u"exp 1", std::exp(1)}, TValueCase{u"LOGXY(2,1)", 0},
+        TValueCase{u"abs(-3)", 3}, TValueCase{u"int -2.5", -2}, TValueCase{u"frac -2.5", -0.5},
+        TValueCase{u"ceil -2.5", -2}, TValueCase{u"floor -2.5", -3}, TValueCase{u"ceil 2.5", 3},
+        TValueCase{u"floor 2.5", 2},
         // True ceiling and floor beyond 32 bits
         TValueCase{u"ceil 3000000000", 3000000000},
         TValueCase{u"floor(-3000000000.5)", -3000000001}, TValueCase{u"ceil 1E300", 1E300},
@@ -303,7 +303,7 @@ TEST(Expression, HypFlagIsOnlyStored) {
     expression.SetIsHyp(true);
     expression.SetKeyList(ConvertText(u"sin 30"));
     EXPECT_TRUE(expression.IsHyp());
-    EXPECT_EQ(expression.Calc(), 0.49999999999999994);
+    EXPECT_EQ(expression.Calc(), 0.5);
 }
 
 } // namespace

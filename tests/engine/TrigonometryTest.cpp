@@ -48,7 +48,7 @@ TEST(Trigonometry, HardArgumentsGiveTheSameDigitsEverywhere) {
     }
 }
 
-// As glibc's: the nearest double (bc -l: l(x + sqrt(x^2 + 1))) but where noted.
+// The nearest double (bc -l: l(x + sqrt(x^2 + 1))); glibc's is one unit below at 1E9.
 TEST(Trigonometry, ArcSinHGivesTheSameDigitsEverywhere) {
     struct TCase {
         double X;
@@ -58,9 +58,9 @@ TEST(Trigonometry, ArcSinHGivesTheSameDigitsEverywhere) {
         {1, 0x1.c34366179d427p-1},
         {0.5, 0x1.ecc2caec5160ap-2},
         {3, 0x1.d185b507edc0ep+0},
-        {1E9, 0x1.56a9a0b23d187p+4},         // one unit below the nearest
-        {-1E9, -0x1.56a9a0b23d187p+4},       // one unit below the nearest
-        {123456789012, 0x1.a3b784a2c90ap+4}, // one unit below the nearest
+        {1E9, 0x1.56a9a0b23d188p+4},
+        {-1E9, -0x1.56a9a0b23d188p+4},
+        {123456789012, 0x1.a3b784a2c90a1p+4},
         {1E-300, 1E-300},
     };
     for (const TCase& test : cases) {

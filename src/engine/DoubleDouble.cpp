@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "engine/DoubleDouble.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace kalvio {
+
+namespace {
+
+constexpr TDoubleDouble kLn2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+constexpr double kInverseLn2 = 0x1.71547652b82fep+0;
+// e^x overflows beyond this; below the negative bound it is below half the smallest double.
+constexpr double kExpOverflow = 709.782712893384;
+constexpr double kExpUnderflow = -745.2;
+
+TDoubleDouble Renormalised(double high, double low) {
+    return ExactSum(high, low);
+}
+
+// A double-double times 2^exponent, kept apart so that no step overflows or underflows.
+struct TScaled {
+    TDoubleDouble Value;
+    std::int64_t Exponent;
+};
+
+// Value scaled into [0.5, 1) by a power of two.
+TScaled Normalised(TScaled scaled) {
+    int exponent = 0;
+    const double high = std::frexp(scaled.Value.High, &exponent);
+    return {{high, std::ldexp(scaled.Value.Low, -exponent)}, scaled.Exponent + exponent};
+}
+
+double Rounded(TScaled scaled) {
+    const double value = scaled.Value.High + scaled.Value.Low;
+    if (scaled.Exponent > 2100) {
+        return value * std::numeric_limits<double>::infinity();
+    }
+    if (scaled.Exponent < -2100) {
+        return value * 0.0;
+    }
+    return std::ldexp(value, static_cast<int>(scaled.Exponent));
+}
+
+// e^a as e^r * 2^k with |r| <= ln2 / 2; e^r from its series at r / 256, squared eight times.
+TScaled ScaledExp(TDoubleDouble a) {
+    const double k = std::nearbyint(a.High * kInverseLn2);
+    const TDoubleDouble kLn2High = ExactProduct(k, kLn2.High);
+    TDoubleDouble r = Add(a, {-kLn2High.High, -kLn2High.Low});
+    const TDoubleDouble kLn2Low = ExactProduct(k, kLn2.Low);
+    r = Add(r, {-kLn2Low.High, -kLn2Low.Low});
+    r = {std::ldexp(r.High, -8), std::ldexp(r.Low, -8)};
+    // 1 + r + r^2/2 + ... + r^9/9!, the first coefficients to 106 bits.
+    constexpr TDoubleDouble coefficients[] = {
+        {0x1.1111111111111p-7, 0x1.1111111111111p-63}, // 1/5!
+        {0x1.5555555555555p-5, 0x1.5555555555555p-59}, // 1/4!
+        {0x1.5555555555555p-3, 0x1.5555555555555p-57}, // 1/3!
+        {0.5, 0},
+        {1, 0},
+        {1, 0},
+    };
+    TDoubleDouble sum{1.0 / 362880, 0};
+    sum = Add(Multiply(sum, r), {1.0 / 40320, 0});
+    sum = Add(Multiply(sum, r), {1.0 / 5040, 0});
+    sum = Add(Multiply(sum, r), {1.0 / 720, 0});
+    for (const TDoubleDouble& coefficient : coefficients) {
+        sum = Add(Multiply(sum, r), coefficient);
+    }
+    for (int i = 0; i < 8; ++i) {
+        sum = Multiply(sum, sum);
+    }
+    return {sum, static_cast<std::int64_t>(k)};
+}
+
+// ln x for |x - 1| < 2^-10, where the Newton step below would keep only an absolute accuracy:
+// 2 atanh s = 2 (s + s^3/3 + s^5/5 + ...), s = (x - 1) / (x + 1).
+TDoubleDouble LogNearOne(double x) {
+    const TDoubleDouble s = Divide({x - 1, 0}, ExactSum(x, 1)); // x - 1 is exact
+    const TDoubleDouble square = Multiply(s, s);
+    TDoubleDouble sum{1.0 / 9, 0};
+    sum = Add(Multiply(sum, square), {1.0 / 7, 0});
+    sum = Add(Multiply(sum, square), {1.0 / 5, 0});
+    sum = Add(Multiply(sum, square), {0x1.5555555555555p-2, 0x1.5555555555555p-56}); // 1/3
+    sum = Add(Multiply(sum, square), {1, 0});
+    const TDoubleDouble log = Multiply(sum, s);
+    return {2 * log.High, 2 * log.Low};
+}
+
+// ln x for a finite x > 0: the library's value corrected by one Newton step,
+// ln x = l + (x e^-l - 1), on the mantissa in [sqrt(1/2), sqrt(2)).
+TDoubleDouble LogOfPositive(double x) {
+    if (std::fabs(x - 1) < 0x1p-10) {
+        return LogNearOne(x);
+    }
+    int exponent = 0;
+    double mantissa = std::frexp(x, &exponent);
+    if (mantissa < 0.7071067811865476) {
+        mantissa *= 2;
+        --exponent;
+    }
+    const double guess = std::log(mantissa);
+    const TScaled inverse = ScaledExp({-guess, 0});
+    const TDoubleDouble e{std::ldexp(inverse.Value.High, static_cast<int>(inverse.Exponent)),
+                          std::ldexp(inverse.Value.Low, static_cast<int>(inverse.Exponent))};
+    const TDoubleDouble product = Multiply(e, mantissa);
+    const TDoubleDouble delta = Add(product, {-1, 0});
+    TDoubleDouble log = Add({guess, 0}, delta);
+    const TDoubleDouble exponentPart = ExactProduct(exponent, kLn2.High);
+    log = Add(log, exponentPart);
+    return Add(log, {exponent * kLn2.Low, 0});
+}
+
+bool IsOrdinaryPositive(double x) {
+    return x > 0 && std::isfinite(x) && x != 1;
+}
+
+// e^|x| as a double-double; |x| <= 40, so that it stays well inside the range.
+TDoubleDouble ExpOfModerate(double x) {
+    const TScaled scaled = ScaledExp({x, 0});
+    const int k = static_cast<int>(scaled.Exponent);
+    return {std::ldexp(scaled.Value.High, k), std::ldexp(scaled.Value.Low, k)};
+}
+
+} // namespace
+
+TDoubleDouble ExactProduct(double a, double b) {
+    constexpr double splitter = 134217729.0; // 2^27 + 1
+    const double ca = splitter * a;
+    const double aHigh = ca - (ca - a);
+    const double aLow = a - aHigh;
+    const double cb = splitter * b;
+    const double bHigh = cb - (cb - b);
+    const double bLow = b - bHigh;
+    const double product = a * b;
+    const double error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    return {product, error};
+}
+
+TDoubleDouble ExactSum(double a, double b) {
+    const double sum = a + b;
+    const double bVirtual = sum - a;
+    const double error = (a - (sum - bVirtual)) + (b - bVirtual);
+    return {sum, error};
+}
+
+TDoubleDouble Add(TDoubleDouble a, TDoubleDouble b) {
+    const TDoubleDouble high = ExactSum(a.High, b.High);
+    const TDoubleDouble low = ExactSum(a.Low, b.Low);
+    const TDoubleDouble first = Renormalised(high.High, high.Low + low.High);
+    return Renormalised(first.High, first.Low + low.Low);
+}
+
+TDoubleDouble Multiply(TDoubleDouble a, TDoubleDouble b) {
+    const TDoubleDouble product = ExactProduct(a.High, b.High);
+    return Renormalised(product.High, product.Low + (a.High * b.Low + a.Low * b.High));
+}
+
+TDoubleDouble Multiply(TDoubleDouble a, double b) {
+    const TDoubleDouble product = ExactProduct(a.High, b);
+    return Renormalised(product.High, product.Low + a.Low * b);
+}
+
+TDoubleDouble Divide(TDoubleDouble a, TDoubleDouble b) {
+    const double first = a.High / b.High;
+    const TDoubleDouble rest = Add(a, Multiply(b, -first));
+    const double second = rest.High / b.High;
+    const TDoubleDouble rest2 = Add(rest, Multiply(b, -second));
+    return Add(ExactSum(first, second), {rest2.High / b.High, 0});
+}
+
+TDoubleDouble SquareRoot(TDoubleDouble a) {
+    const double root = std::sqrt(a.High);
+    const TDoubleDouble rootSquare = ExactProduct(root, root);
+    const TDoubleDouble rest = Add(a, {-rootSquare.High, -rootSquare.Low});
+    return ExactSum(root, rest.High / (2 * root));
+}
+
+double CorrectlyRoundedPower(double x, std::int64_t n) {
+    if (n == 1) {
+        return x;
+    }
+    if (n == 2) {
+        return x * x; // one rounding already
+    }
+    if (n == -1) {
+        return 1 / x;
+    }
+    if (x == 0 || !std::isfinite(x) || n == 0) {
+        return std::pow(x, static_cast<double>(n));
+    }
+    const bool isNegative = x < 0 && n % 2 != 0;
+    std::uint64_t bits = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
+    TScaled factor = Normalised({{std::fabs(x), 0}, 0});
+    TScaled result{{1, 0}, 0};
+    while (bits != 0) {
+        if ((bits & 1) != 0) {
+            result = Normalised(
+                {Multiply(result.Value, factor.Value), result.Exponent + factor.Exponent});
+        }
+        bits >>= 1;
+        if (bits != 0) {
+            factor = Normalised({Multiply(factor.Value, factor.Value), 2 * factor.Exponent});
+        }
+    }
+    if (n < 0) {
+        result = {Divide({1, 0}, result.Value), -result.Exponent};
+    }
+    const double magnitude = Rounded(result);
+    return isNegative ? -magnitude : magnitude;
+}
+
+double PositivePower(double x, double y) {
+    if (!IsOrdinaryPositive(x) || !std::isfinite(y)) {
+        return std::pow(x, y);
+    }
+    const TDoubleDouble log = LogOfPositive(x);
+    const double estimate = y * log.High;
+    if (!(std::fabs(estimate) < 760)) {
+        return std::exp(estimate); // far beyond the range: an infinity or 0
+    }
+    return Rounded(ScaledExp(Multiply(log, y)));
+}
+
+double PositiveRoot(double x, double n) {
+    if (!IsOrdinaryPositive(x)) {
+        return std::pow(x, 1 / n);
+    }
+    const TDoubleDouble exponent = Divide(LogOfPositive(x), {n, 0});
+    return Rounded(ScaledExp(exponent));
+}
+
+double Hypotenuse(double x, double y) {
+    double a = std::fabs(x);
+    double b = std::fabs(y);
+    if (a < b) {
+        std::swap(a, b);
+    }
+    if (!std::isfinite(a) || b == 0) {
+        return a + b;
+    }
+    // Scaled by a power of two so that the squares neither overflow nor lose digits.
+    int exponent = 0;
+    std::frexp(a, &exponent);
+    a = std::ldexp(a, -exponent);
+    b = std::ldexp(b, -exponent);
+    const TDoubleDouble root = SquareRoot(Add(ExactProduct(a, a), ExactProduct(b, b)));
+    return std::ldexp(root.High + root.Low, exponent);
+}
+
+double Exponential(double x) {
+    if (!(x > kExpUnderflow && x < kExpOverflow + 1)) {
+        return std::exp(x);
+    }
+    return Rounded(ScaledExp({x, 0}));
+}
+
+double NaturalLog(double x) {
+    if (!IsOrdinaryPositive(x)) {
+        return std::log(x);
+    }
+    const TDoubleDouble log = LogOfPositive(x);
+    return log.High + log.Low;
+}
+
+double NaturalLog(TDoubleDouble a) {
+    // ln(High + Low) = ln High + Low / High, the next term below 2^-106 of the result.
+    const TDoubleDouble log = Add(LogOfPositive(a.High), {a.Low / a.High, 0});
+    return log.High + log.Low;
+}
+
+double NaturalLogOfTwice(double x) {
+    if (!IsOrdinaryPositive(x)) {
+        return std::log(x) + kLn2.High;
+    }
+    const TDoubleDouble log = Add(LogOfPositive(x), kLn2);
+    return log.High + log.Low;
+}
+
+double ScaledLog(double x, TDoubleDouble factor) {
+    if (!IsOrdinaryPositive(x)) {
+        return std::log(x) * factor.High;
+    }
+    const TDoubleDouble log = Multiply(LogOfPositive(x), factor);
+    return log.High + log.Low;
+}
+
+double LogRatio(double a, double b) {
+    if (!IsOrdinaryPositive(a) || !IsOrdinaryPositive(b)) {
+        return std::log(b) / std::log(a);
+    }
+    const TDoubleDouble ratio = Divide(LogOfPositive(b), LogOfPositive(a));
+    return ratio.High + ratio.Low;
+}
+
+double HyperbolicSine(double x) {
+    const double magnitude = std::fabs(x);
+    if (!(magnitude <= kExpOverflow)) {
+        return std::isnan(x) ? x : std::copysign(std::numeric_limits<double>::infinity(), x);
+    }
+    if (magnitude < 0x1p-28) {
+        return x; // sinh x is x this close to 0
+    }
+    double value = 0;
+    if (magnitude > 40) { // e^-|x| is lost beside e^|x|
+        const TScaled scaled = ScaledExp({magnitude, 0});
+        value = Rounded({scaled.Value, scaled.Exponent - 1});
+    } else {
+        const TDoubleDouble e = ExpOfModerate(magnitude);
+        const TDoubleDouble difference = Add(e, Divide({-1, 0}, e));
+        value = 0.5 * (difference.High + difference.Low);
+    }
+    return std::copysign(value, x);
+}
+
+double HyperbolicCosine(double x) {
+    const double magnitude = std::fabs(x);
+    if (!(magnitude <= kExpOverflow)) {
+        return std::isnan(x) ? x : std::numeric_limits<double>::infinity();
+    }
+    if (magnitude > 40) {
+        const TScaled scaled = ScaledExp({magnitude, 0});
+        return Rounded({scaled.Value, scaled.Exponent - 1});
+    }
+    const TDoubleDouble e = ExpOfModerate(magnitude);
+    const TDoubleDouble sum = Add(e, Divide({1, 0}, e));
+    return 0.5 * (sum.High + sum.Low);
+}
+
+double HyperbolicTangent(double x) {
+    const double magnitude = std::fabs(x);
+    if (std::isnan(x) || magnitude < 0x1p-28) {
+        return x;
+    }
+    if (magnitude > 20) {
+        return std::copysign(1.0, x); // 1 - 2e^-2|x| rounds to 1
+    }
+    // (e^2|x| - 1) / (e^2|x| + 1)
+    const TDoubleDouble e = ExpOfModerate(2 * magnitude);
+    const TDoubleDouble ratio = Divide(Add(e, {-1, 0}), Add(e, {1, 0}));
+    return std::copysign(ratio.High + ratio.Low, x);
+}
+
+} // namespace kalvio
