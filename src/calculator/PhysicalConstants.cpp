@@ -8,22 +8,14 @@
 namespace kalvio {
 namespace {
 
-constexpr double SpeedOfLight = 299792458;
-constexpr double FourPi = 12.566370614359172;
-constexpr double MagneticConstant = FourPi * 1E-7;
-
+// The 2019 SI fixes c, h, N_A, k and e exactly (and so R = N_A x k); the measured ones are the
+// CODATA 2018 recommended values.
 constexpr TPhysicalConstant Constants[] = {
-    {u"真空の光速度", SpeedOfLight},
-    {u"真空の透磁率", MagneticConstant},
-    {u"真空の誘電率", 1 / (MagneticConstant * SpeedOfLight * SpeedOfLight)},
-    {u"プランク定数", 6.62607004E-34},
-    {u"アボガドロ数", 6.022140857E23},
-    {u"万有引力定数", 6.67408E-11},
-    {u"ボルツマン定数", 1.38064852E-23},
-    // The product of the two mantissas: their exponents cancel.
-    {u"気体定数", 1.38064852 * 6.022140857},
-    {u"素電荷", 1.6021766208E-19},
-    {u"電子質量", 9.10938356E-31},
+    {u"真空の光速度", 299792458},        {u"真空の透磁率", 1.25663706212E-6},
+    {u"真空の誘電率", 8.8541878128E-12}, {u"プランク定数", 6.62607015E-34},
+    {u"アボガドロ数", 6.02214076E23},    {u"万有引力定数", 6.67430E-11},
+    {u"ボルツマン定数", 1.380649E-23},   {u"気体定数", 8.31446261815324},
+    {u"素電荷", 1.602176634E-19},        {u"電子質量", 9.1093837015E-31},
     {u"ネイピア数", 2.718281828459045},
 };
 
@@ -34,7 +26,7 @@ std::span<const TPhysicalConstant> PhysicalConstantTable() {
 }
 
 std::u16string ConstantValueText(double Value) {
-    return FloatToGeneralText(Value, 15);
+    return FloatToRoundTripText(Value);
 }
 
 std::u16string CheckConstantEntries(std::u16string_view ValueText, std::u16string_view Name) {

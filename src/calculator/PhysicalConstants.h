@@ -19,7 +19,7 @@ struct TPhysicalConstant {
 // The eleven constants in list order.
 std::span<const TPhysicalConstant> PhysicalConstantTable();
 
-// The text a value puts into the value field: the 15-digit form of the settings file.
+// The text a value puts into the value field: the round-trip form of the settings file.
 std::u16string ConstantValueText(double Value);
 
 // The message the constant registration shows before it may close with OK; empty when the value

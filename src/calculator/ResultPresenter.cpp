@@ -130,7 +130,7 @@ std::u16string TResultPresenter::FormatMemoryValue(double Value) const {
     if (std::fabs(Value) < 1) {
         --digits;
     }
-    return FloatToGeneralText(Value, digits);
+    return FloatToShownGeneralText(Value, digits);
 }
 
 } // namespace kalvio

@@ -77,13 +77,16 @@ long long TruncateToMultipleOfThree(long long exponent) {
     return exponent / 3 * 3;
 }
 
-// "#." + decimals "#" + "E+", written without the "+" of positive exponents.
-std::u16string ScientificText(double value, int decimals) {
-    std::u16string text = FloatToScientificPatternText(value, decimals);
+std::u16string WithoutExponentPlus(std::u16string text) {
     if (const auto plus = text.find(u"E+"); plus != std::u16string::npos) {
         text.erase(plus + 1, 1);
     }
     return text;
+}
+
+// "#." + decimals "#" + "E+", written without the "+" of positive exponents.
+std::u16string ScientificText(double value, int decimals) {
+    return WithoutExponentPlus(FloatToScientificPatternText(value, decimals));
 }
 
 void AppendInteger(std::u16string& text, long long number) {
@@ -202,13 +205,21 @@ std::u16string TCalcResultViewer::NormalText(double value, bool isGrouped) const
             return FloatToGroupedPatternText(value, FSignificantDigits - length + 1);
         }
     }
-    return FloatToGeneralText(value, FSignificantDigits);
+    return FloatToShownGeneralText(value, FSignificantDigits);
+}
+
+// The decimal value scaled like the double, so that a percentage never shows the unscaled
+// decimal; "Error" where the decimal library refuses.
+template <class TFormat> std::u16string TCalcResultViewer::DecimalText(TFormat format) const {
+    try {
+        return format(FIsPercent ? BcdMultiply(FBcdValue, IntegerToBcd(100)) : FBcdValue);
+    } catch (const EBcdException&) {
+        return u"Error";
+    }
 }
 
 std::u16string TCalcResultViewer::DecimalNormalText(bool isGrouped) const {
-    try {
-        // Scaled like the double, so that a percentage never shows the unscaled decimal.
-        const TBcd value = FIsPercent ? BcdMultiply(FBcdValue, IntegerToBcd(100)) : FBcdValue;
+    return DecimalText([&](const TBcd& value) {
         if (isGrouped) {
             const std::u16string integerText = BcdToPatternText(value, 0);
             const auto separators =
@@ -219,18 +230,39 @@ std::u16string TCalcResultViewer::DecimalNormalText(bool isGrouped) const {
             }
         }
         return BcdToGeneralText(value, FBcdSignificantDigits);
-    } catch (const EBcdException&) {
-        return u"Error";
-    }
+    });
+}
+
+// Decimal mode rounds its exact value; the directed pre-roundings, which no window sets, work on
+// the double.
+bool TCalcResultViewer::IsDecimalRounding() const {
+    return FIsBigDecimal && FRoundSelector == rs54;
 }
 
 std::u16string TCalcResultViewer::FixText(double value) const {
     const int decimals = FDigitNumber >= 0 ? FDigitNumber : 2;
+    if (IsDecimalRounding()) {
+        return DecimalText([&](const TBcd& shown) {
+            return BcdToFixedText(shown, decimals, FIsGroupingSeparator);
+        });
+    }
     return FIsGroupingSeparator ? FloatToNumberText(value, decimals)
                                 : FloatToFixedText(value, decimals);
 }
 
 std::u16string TCalcResultViewer::SciText(double value) const {
+    if (IsDecimalRounding()) {
+        return DecimalText([&](const TBcd& shown) -> std::u16string {
+            if (FDigitNumber >= 0) {
+                return BcdToExponentText(shown, FDigitNumber);
+            }
+            if (BcdIsZero(shown)) {
+                return u"0";
+            }
+            return WithoutExponentPlus(
+                BcdToScientificPatternText(shown, std::max(FSignificantDigits - 1, 0)));
+        });
+    }
     if (FDigitNumber >= 0) {
         return FloatToExponentText(value, FDigitNumber);
     }
@@ -258,7 +290,7 @@ std::u16string TCalcResultViewer::EngText(double value) {
         mantissaText = FloatToPatternText(
             ScaleByPowerOfTen(parts->Mantissa, parts->Exponent - exponent), decimals);
     } else {
-        mantissaText = FloatToGeneralText(
+        mantissaText = FloatToShownGeneralText(
             ScaleByPowerOfTen(parts->Mantissa, parts->Exponent - exponent), FSignificantDigits);
         if (mantissaText.find(u'E') != std::u16string::npos) {
             // Too far from positional notation: start again from the value's own exponent.

@@ -65,7 +65,9 @@ private:
     std::u16string FormatValue();
     double ShownValue() const;
     std::u16string NormalText(double value, bool isGrouped) const;
+    template <class TFormat> std::u16string DecimalText(TFormat format) const;
     std::u16string DecimalNormalText(bool isGrouped) const;
+    bool IsDecimalRounding() const;
     std::u16string FixText(double value) const;
     std::u16string SciText(double value) const;
     std::u16string EngText(double value);

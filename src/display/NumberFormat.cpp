@@ -2,6 +2,7 @@
 
 #include "display/NumberFormat.h"
 
+#include "engine/Bcd.h"
 #include "engine/DoubleText.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace {
 
 // Values from here on have more integer digits than a positional form shows.
 constexpr double PositionalLimit = 1e17;
+constexpr int LargestPositionalExponent = 17;
 
 bool AppendNonFinite(std::u16string& text, double value) {
     if (std::isnan(value)) {
@@ -55,21 +57,27 @@ int DecimalsShown(const TDecimalDigits& digits) {
     return digits.IsZero() ? 0 : std::max(0, digits.Count - 1 - digits.Exponent);
 }
 
+// The sign, then the positional digits; a value that rounded to zero has no sign.
+std::u16string PositionalText(const TDecimalDigits& digits, bool isNegative, int decimals,
+                              bool isGrouped) {
+    std::u16string text;
+    if (isNegative && !digits.IsZero()) {
+        text += u'-';
+    }
+    AppendPositional(text, digits, decimals, isGrouped);
+    return text;
+}
+
 std::u16string FixedText(double value, int decimals, bool isGrouped) {
     std::u16string text;
     if (AppendNonFinite(text, value)) {
         return text;
     }
     if (std::fabs(value) >= PositionalLimit) {
-        return FloatToGeneralText(value, 17);
+        return FloatToShownGeneralText(value, 17);
     }
     const int places = std::clamp(decimals, 0, 18);
-    const TDecimalDigits digits = RoundToDecimalPlaces(value, places);
-    if (value < 0 && !digits.IsZero()) {
-        text += u'-';
-    }
-    AppendPositional(text, digits, places, isGrouped);
-    return text;
+    return PositionalText(RoundShownToDecimalPlaces(value, places), value < 0, places, isGrouped);
 }
 
 std::u16string PatternText(double value, int maxDecimals, bool isGrouped) {
@@ -78,14 +86,10 @@ std::u16string PatternText(double value, int maxDecimals, bool isGrouped) {
         return text;
     }
     if (std::fabs(value) >= PositionalLimit) {
-        return FloatToGeneralText(value, 15);
+        return FloatToShownGeneralText(value, 15);
     }
-    const TDecimalDigits digits = RoundToDecimalPlaces(value, std::clamp(maxDecimals, 0, 20));
-    if (value < 0 && !digits.IsZero()) {
-        text += u'-';
-    }
-    AppendPositional(text, digits, DecimalsShown(digits), isGrouped);
-    return text;
+    const TDecimalDigits digits = RoundShownToDecimalPlaces(value, std::clamp(maxDecimals, 0, 20));
+    return PositionalText(digits, value < 0, DecimalsShown(digits), isGrouped);
 }
 
 void AppendMantissa(std::u16string& text, const TDecimalDigits& digits, int length) {
@@ -96,6 +100,59 @@ void AppendMantissa(std::u16string& text, const TDecimalDigits& digits, int leng
             text += static_cast<char16_t>(digits.DigitAt(digits.Exponent - i));
         }
     }
+}
+
+// One digit, ".", length-1 more, "E", the exponent's sign and at least three exponent digits.
+std::u16string ExponentText(const TDecimalDigits& rounded, bool isNegative, int length) {
+    std::u16string text;
+    if (isNegative) {
+        text += u'-';
+    }
+    AppendMantissa(text, rounded, length);
+    const int exponent = rounded.IsZero() ? 0 : rounded.Exponent;
+    text += exponent < 0 ? u"E-" : u"E+";
+    const int magnitude = std::abs(exponent);
+    text.append(magnitude < 100 ? (magnitude < 10 ? 2 : 1) : 0, u'0');
+    AppendNumber(text, magnitude);
+    return text;
+}
+
+// One digit, the other digits after ".", "E", the exponent's sign and its digits.
+std::u16string ScientificPatternText(const TDecimalDigits& rounded, bool isNegative) {
+    if (rounded.IsZero()) {
+        return u"0E+0";
+    }
+    std::u16string text;
+    if (isNegative) {
+        text += u'-';
+    }
+    AppendMantissa(text, rounded, rounded.Count);
+    text += rounded.Exponent < 0 ? u"E-" : u"E+";
+    AppendNumber(text, std::abs(rounded.Exponent));
+    return text;
+}
+
+// The exact digits of a decimal value, from its plain text. Only the first Capacity digits are
+// kept: halves away from zero need no digit beyond the first one dropped.
+TDecimalDigits BcdDigits(const TBcd& value) {
+    const std::u16string plain = BcdToStr(value);
+    const auto point = std::min(plain.find(u'.'), plain.size());
+    const std::size_t first = plain.find_first_of(u"123456789");
+    TDecimalDigits digits;
+    if (first == std::u16string::npos) {
+        return digits;
+    }
+    digits.Exponent = first < point ? static_cast<int>(point - first) - 1
+                                    : static_cast<int>(point) - static_cast<int>(first);
+    for (std::size_t i = first; i < plain.size() && digits.Count < TDecimalDigits::Capacity; ++i) {
+        if (plain[i] != u'.') {
+            digits.Digits[static_cast<std::size_t>(digits.Count++)] = static_cast<char>(plain[i]);
+        }
+    }
+    while (digits.Count > 0 && digits.Digits[static_cast<std::size_t>(digits.Count - 1)] == '0') {
+        --digits.Count;
+    }
+    return digits;
 }
 
 bool IsDigit(char16_t c) {
@@ -145,17 +202,7 @@ std::u16string FloatToExponentText(double value, int digits) {
         return text;
     }
     const int length = std::clamp(digits, 2, 17);
-    const TDecimalDigits rounded = RoundToSignificantDigits(value, length);
-    if (value < 0) {
-        text += u'-';
-    }
-    AppendMantissa(text, rounded, length);
-    const int exponent = rounded.IsZero() ? 0 : rounded.Exponent;
-    text += exponent < 0 ? u"E-" : u"E+";
-    const int magnitude = std::abs(exponent);
-    text.append(magnitude < 100 ? (magnitude < 10 ? 2 : 1) : 0, u'0');
-    AppendNumber(text, magnitude);
-    return text;
+    return ExponentText(RoundShownToSignificantDigits(value, length), value < 0, length);
 }
 
 std::u16string FloatToPatternText(double value, int maxDecimals) {
@@ -171,18 +218,29 @@ std::u16string FloatToScientificPatternText(double value, int maxDecimals) {
     if (AppendNonFinite(text, value)) {
         return text;
     }
-    const TDecimalDigits rounded =
-        RoundToSignificantDigits(value, std::clamp(maxDecimals, 0, 16) + 1);
-    if (rounded.IsZero()) {
-        return u"0E+0";
+    return ScientificPatternText(
+        RoundShownToSignificantDigits(value, std::clamp(maxDecimals, 0, 16) + 1), value < 0);
+}
+
+std::u16string BcdToFixedText(const TBcd& value, int decimals, bool isGrouped) {
+    const TDecimalDigits exact = BcdDigits(value);
+    const int places = std::clamp(decimals, 0, 18);
+    if (!exact.IsZero() && exact.Exponent >= LargestPositionalExponent) {
+        return DigitsToGeneralText(RoundDigitsHalfAway(exact, 17), value.IsNegative(), 17);
     }
-    if (value < 0) {
-        text += u'-';
-    }
-    AppendMantissa(text, rounded, rounded.Count);
-    text += rounded.Exponent < 0 ? u"E-" : u"E+";
-    AppendNumber(text, std::abs(rounded.Exponent));
-    return text;
+    return PositionalText(RoundDigitsHalfAway(exact, exact.Exponent + places + 1),
+                          value.IsNegative(), places, isGrouped);
+}
+
+std::u16string BcdToExponentText(const TBcd& value, int digits) {
+    const int length = std::clamp(digits, 2, 17);
+    return ExponentText(RoundDigitsHalfAway(BcdDigits(value), length), value.IsNegative(), length);
+}
+
+std::u16string BcdToScientificPatternText(const TBcd& value, int maxDecimals) {
+    return ScientificPatternText(
+        RoundDigitsHalfAway(BcdDigits(value), std::clamp(maxDecimals, 0, 16) + 1),
+        value.IsNegative());
 }
 
 std::optional<std::int64_t> RoundToInt64(double value) {

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "engine/Bcd.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,9 @@ namespace kalvio {
 
 // Number-to-text conversions of the result display. The separators are fixed: "." for the
 // decimal point and "," for grouping, so that a shown result can be typed back. Rounding is
-// halves away from zero, decided on the exact binary value. NaN and the infinities give "NAN",
+// halves away from zero. A double stands for the shortest decimal that reads back as it, and that
+// decimal is what is rounded, so a typed half rounds as typed (2.675 with two decimals is 2.68).
+// NaN and the infinities give "NAN",
 // "INF" and "-INF"; a value that rounds to zero is written without a sign.
 
 // Exactly `decimals` (0..18) digits after ".", no "." for 0 decimals. A value of 1E17 or more
@@ -37,6 +41,12 @@ std::u16string FloatToGroupedPatternText(double value, int maxDecimals);
 // maxDecimals decimals, "E", the exponent's sign and its digits without leading zeros:
 // 1.2345E+4, 1.23E-4. Zero gives "0E+0".
 std::u16string FloatToScientificPatternText(double value, int maxDecimals);
+
+// Decimal mode's fixed, exponent and "#." pattern forms: the same texts from the exact decimal
+// value, halves away from zero.
+std::u16string BcdToFixedText(const TBcd& value, int decimals, bool isGrouped);
+std::u16string BcdToExponentText(const TBcd& value, int digits);
+std::u16string BcdToScientificPatternText(const TBcd& value, int maxDecimals);
 
 // The nearest 64-bit integer, ties to even; nothing for NaN and values outside the range.
 std::optional<std::int64_t> RoundToInt64(double value);

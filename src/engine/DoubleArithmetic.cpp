@@ -2,6 +2,7 @@
 
 #include "engine/DoubleArithmetic.h"
 
+#include "engine/DoubleText.h"
 #include "engine/EngineErrors.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace kalvio {
 
@@ -185,13 +187,25 @@ double IntegerDivision(double a, double b, bool remainder) {
 }
 
 double RoundOff(double a, double b) {
-    const double f = RealPower(10, std::trunc(b));
-    const double scaled = a / f;
-    if (!std::isfinite(scaled)) {
+    if (a == 0 || !std::isfinite(a) || std::isnan(b)) {
+        return a == 0 ? 0 : a;
+    }
+    const TDecimalDigits shortest = ShortestDigits(a);
+    // The digits at 10^trunc(b) and above are kept; counted as a double, as b may be huge.
+    const double kept = static_cast<double>(shortest.Exponent) - std::trunc(b) + 1;
+    if (kept >= shortest.Count) {
         return a;
     }
-    const double rounded = std::trunc(a < 0 ? scaled - 0.5 : scaled + 0.5);
-    return rounded == 0 ? 0 : rounded * f;
+    const TDecimalDigits rounded =
+        RoundDigitsHalfAway(shortest, kept < 0 ? -1 : static_cast<int>(kept));
+    if (rounded.IsZero()) {
+        return 0;
+    }
+    std::string text(a < 0 ? "-" : "");
+    text.append(rounded.Text());
+    text += 'E';
+    text += std::to_string(rounded.Exponent - rounded.Count + 1);
+    return ParseDecimalLiteral(text).value_or(a);
 }
 
 } // namespace kalvio

@@ -73,8 +73,9 @@ inline double RealRoot(double index, double radicand) {
 // EIntegerDivisionError.
 double IntegerDivision(double a, double b, bool remainder);
 
-// Rounds half away from zero to a multiple of 10^b. A place below the double's range keeps the
-// value as it is; one above it rounds every value to 0.
+// The shortest decimal of a (what the double stands for) rounded half away from zero to a
+// multiple of 10^trunc(b), as the nearest double: ROUNDOFF(1.005,-2) is 1.01. A place below the
+// value's last digit keeps the value as it is; one far above it rounds every value to 0.
 double RoundOff(double a, double b);
 
 } // namespace kalvio

@@ -451,23 +451,12 @@ TDecimalDigits RoundToDecimalPlaces(double value, int places) {
     return result;
 }
 
-std::u16string FloatToGeneralText(double value, int significantDigits) {
-    if (std::isnan(value)) {
-        return u"NAN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? u"INF" : u"-INF";
-    }
-    if (value == 0) {
-        return u"0";
-    }
-    const int precision = std::clamp(significantDigits, 2, 17);
-    const TDecimalDigits digits = RoundToSignificantDigits(value, precision);
+std::u16string DigitsToGeneralText(const TDecimalDigits& digits, bool isNegative, int precision) {
     // Built in place: at most a sign, 17 digits, a point and four zeros, or an exponent.
     std::array<char16_t, 32> text{};
     std::size_t length = 0;
     const auto put = [&](char16_t ch) { text[length++] = ch; };
-    if (value < 0) {
+    if (isNegative) {
         put(u'-');
     }
     const int exponent = digits.Exponent;
@@ -502,6 +491,94 @@ std::u16string FloatToGeneralText(double value, int significantDigits) {
         put(static_cast<char16_t>(*digit));
     }
     return {text.data(), length};
+}
+
+namespace {
+
+// NaN, the infinities and zero have fixed texts; nothing for other values.
+std::optional<std::u16string> SpecialText(double value) {
+    if (std::isnan(value)) {
+        return u"NAN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? u"INF" : u"-INF";
+    }
+    if (value == 0) {
+        return u"0";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::u16string FloatToGeneralText(double value, int significantDigits) {
+    if (auto special = SpecialText(value)) {
+        return *std::move(special);
+    }
+    const int precision = std::clamp(significantDigits, 2, 17);
+    return DigitsToGeneralText(RoundToSignificantDigits(value, precision), value < 0, precision);
+}
+
+TDecimalDigits ShortestDigits(double value) {
+    RequireFinite(value);
+    const double magnitude = std::fabs(value);
+    return magnitude == 0 ? TDecimalDigits{} : ShortestTextDigits(magnitude);
+}
+
+TDecimalDigits RoundShownToSignificantDigits(double value, int digits) {
+    RequireFinite(value);
+    if (digits < 1 || digits > 17) {
+        throw std::invalid_argument("significant digits out of range");
+    }
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        return {};
+    }
+    // A whole number below 2^53 has no shorter text than its own digits. A subnormal value
+    // holds too few bits to stand for a decimal of many digits, and is shown as it is.
+    if (const auto whole = RoundWholeNumber(magnitude, digits)) {
+        return *whole;
+    }
+    if (magnitude < std::numeric_limits<double>::min()) {
+        return RoundToSignificantDigits(value, digits);
+    }
+    return RoundDigitsHalfAway(ShortestTextDigits(magnitude), digits);
+}
+
+TDecimalDigits RoundShownToDecimalPlaces(double value, int places) {
+    RequireFinite(value);
+    const double magnitude = std::fabs(value);
+    if (places < 0 || places > 20 || magnitude >= 1e17) {
+        throw std::invalid_argument("decimal places or value out of range");
+    }
+    if (magnitude == 0) {
+        return {};
+    }
+    const TDecimalDigits shortest = ShortestTextDigits(magnitude);
+    return RoundDigitsHalfAway(shortest, shortest.Exponent + places + 1);
+}
+
+TDecimalDigits RoundDigitsHalfAway(const TDecimalDigits& digits, int kept) {
+    return kept < 0 ? TDecimalDigits{} : RoundExactDigits(digits, kept);
+}
+
+std::u16string FloatToShownGeneralText(double value, int significantDigits) {
+    if (auto special = SpecialText(value)) {
+        return *std::move(special);
+    }
+    const int precision = std::clamp(significantDigits, 2, 17);
+    return DigitsToGeneralText(RoundShownToSignificantDigits(value, precision), value < 0,
+                               precision);
+}
+
+std::u16string FloatToRoundTripText(double value) {
+    if (auto special = SpecialText(value)) {
+        return *std::move(special);
+    }
+    // Laid out as the 15-digit form always was, so that a value of up to 15 digits is written
+    // as before.
+    constexpr int PositionalDigits = 15;
+    return DigitsToGeneralText(ShortestDigits(value), value < 0, PositionalDigits);
 }
 
 } // namespace kalvio

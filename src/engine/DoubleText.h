@@ -49,4 +49,35 @@ TDecimalDigits RoundToDecimalPlaces(double value, int places);
 // "NAN" and the infinities "INF" and "-INF".
 std::u16string FloatToGeneralText(double value, int significantDigits);
 
+// What a double stands for on show: the shortest decimal that reads back as |value| (at most 17
+// significant digits), none for zero. `value` must be finite; std::invalid_argument otherwise.
+TDecimalDigits ShortestDigits(double value);
+
+// The shortest decimal of |value| rounded to `digits` (1..17) significant digits, halves away
+// from zero, so that a typed half rounds as typed: 2.675 to three digits is 2.68. Where that
+// decimal is no half this is RoundToSignificantDigits' result for up to 15 digits; a subnormal
+// value, whose few bits stand for no decimal of many digits, is rounded as that function does.
+TDecimalDigits RoundShownToSignificantDigits(double value, int digits);
+
+// The shortest decimal of |value| rounded to `places` (0..20) decimal places, halves away from
+// zero. `value` must be finite and below 1E17 in magnitude; std::invalid_argument otherwise.
+TDecimalDigits RoundShownToDecimalPlaces(double value, int places);
+
+// Exact digits rounded to their first `kept` digits, halves away from zero: zero for a negative
+// count, 10^(Exponent+1) or zero for none kept.
+TDecimalDigits RoundDigitsHalfAway(const TDecimalDigits& digits, int kept);
+
+// The general form of rounded digits with the sign: positional while the first digit's exponent
+// lies in -4..precision-1, otherwise "d.dddE-x". The digits must not be zero.
+std::u16string DigitsToGeneralText(const TDecimalDigits& digits, bool isNegative, int precision);
+
+// The general form of the shortest decimal rounded as RoundShownToSignificantDigits rounds it:
+// the form every double on show takes.
+std::u16string FloatToShownGeneralText(double value, int significantDigits);
+
+// The shortest text that reads back as the same double, laid out as the general form with 15
+// digits is (positional for 0.0001 <= |v| < 1E15): 0.3333333333333333, 1E15, 0.1. The settings
+// file's form of a double.
+std::u16string FloatToRoundTripText(double value);
+
 } // namespace kalvio

@@ -37,17 +37,21 @@ public:
     TBcd Bcd(std::u16string_view section, std::u16string_view key, const TBcd& defaultValue) {
         return Value(section, key, defaultValue, TIniFile::ParseBcd);
     }
-    // An enumerated mode outside its range is as unreadable as a malformed number.
-    template <typename TEnum>
-    TEnum Enum(std::u16string_view section, std::u16string_view key, TEnum defaultValue,
-               TEnum lastValue) {
+    // A number outside the range the program writes is as unreadable as a malformed one.
+    std::int32_t Ranged(std::u16string_view section, std::u16string_view key,
+                        std::int32_t defaultValue, std::int32_t least, std::int32_t most) {
         const std::int32_t value = Integer(section, key, defaultValue);
-        if (value >= 0 && value <= lastValue) {
-            return static_cast<TEnum>(value);
+        if (value >= least && value <= most) {
+            return value;
         }
         // A number that was read, so the value is there.
         NoteUnread(section, key, FFile.RawValue(section, key).value_or(""));
         return defaultValue;
+    }
+    template <typename TEnum>
+    TEnum Enum(std::u16string_view section, std::u16string_view key, TEnum defaultValue,
+               TEnum lastValue) {
+        return static_cast<TEnum>(Ranged(section, key, defaultValue, 0, lastValue));
     }
 
 private:
@@ -112,6 +116,11 @@ TExpressionHistory ReadHistoryEntry(TValueReader& file, std::u16string_view sect
     entry.BcdVarM = file.Bcd(section, u"BcdM", TBcd{});
     entry.AngleMode = file.Enum(section, u"AngleMode", atDeg, atGrad);
     entry.ViewMode = file.Enum(section, u"ViewMode", vtNormal, vtNotView);
+    // Kept so that the row shows its decimals and grouping after a restart; older files lack
+    // them and their rows show as before. The digits are what @FIX and @SCI can set, or the
+    // display's "none given".
+    entry.DigitNumber = file.Ranged(section, u"DigitNumber", 0, -1, 9);
+    entry.IsGroupingSeparator = file.Bool(section, u"DigitGroupingSeparator", false);
     return entry;
 }
 
@@ -128,6 +137,8 @@ void WriteHistoryEntry(TIniFile& file, std::u16string_view section,
     file.WriteBcd(section, u"BcdM", entry.BcdVarM);
     file.WriteInteger(section, u"AngleMode", entry.AngleMode);
     file.WriteInteger(section, u"ViewMode", entry.ViewMode);
+    file.WriteInteger(section, u"DigitNumber", entry.DigitNumber);
+    file.WriteBool(section, u"DigitGroupingSeparator", entry.IsGroupingSeparator);
 }
 
 struct TPanelGeometry {

@@ -679,7 +679,7 @@ void TIniFile::WriteBool(std::u16string_view section, std::u16string_view key, b
 }
 
 void TIniFile::WriteFloat(std::u16string_view section, std::u16string_view key, double value) {
-    WriteUtf8(section, key, Utf16ToUtf8(FloatToGeneralText(value, 15)));
+    WriteUtf8(section, key, Utf16ToUtf8(FloatToRoundTripText(value)));
 }
 
 void TIniFile::WriteBcd(std::u16string_view section, std::u16string_view key, const TBcd& value) {

@@ -2,6 +2,7 @@
 
 #include "calculator/PhysicalConstants.h"
 #include "calculator/SettingEntries.h"
+#include "display/NumberFormat.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -64,27 +65,24 @@ TEST(SettingEntries, EachFieldIsCheckedWithItsOwnMessage) {
     }
 }
 
-TEST(PhysicalConstants, ElevenConstantsWithTheirFieldTexts) {
+// The 2019 SI values are exact; the measured ones are CODATA 2018's. Each text reads back as
+// the double offered.
+TEST(PhysicalConstants, ElevenCurrentConstantsWithTheirFieldTexts) {
     const std::u16string_view expected[][2] = {
-        {u"真空の光速度", u"299792458"},
-        {u"真空の透磁率", u"1.25663706143592E-6"},
-        {u"真空の誘電率", u"8.85418781762039E-12"},
-        {u"プランク定数", u"6.62607004E-34"},
-        {u"アボガドロ数", u"6.022140857E23"},
-        {u"万有引力定数", u"6.67408E-11"},
-        {u"ボルツマン定数", u"1.38064852E-23"},
-        {u"気体定数", u"8.31445986144858"},
-        {u"素電荷", u"1.6021766208E-19"},
-        {u"電子質量", u"9.10938356E-31"},
-        {u"ネイピア数", u"2.71828182845905"},
+        {u"真空の光速度", u"299792458"},        {u"真空の透磁率", u"1.25663706212E-6"},
+        {u"真空の誘電率", u"8.8541878128E-12"}, {u"プランク定数", u"6.62607015E-34"},
+        {u"アボガドロ数", u"6.02214076E23"},    {u"万有引力定数", u"6.6743E-11"},
+        {u"ボルツマン定数", u"1.380649E-23"},   {u"気体定数", u"8.31446261815324"},
+        {u"素電荷", u"1.602176634E-19"},        {u"電子質量", u"9.1093837015E-31"},
+        {u"ネイピア数", u"2.718281828459045"},
     };
     const auto table = PhysicalConstantTable();
     ASSERT_EQ(table.size(), std::size(expected));
     for (std::size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].Name, expected[i][0]) << i;
         EXPECT_EQ(ConstantValueText(table[i].Value), expected[i][1]) << i;
+        EXPECT_EQ(TextToFloat(expected[i][1]), table[i].Value) << i;
     }
-    EXPECT_EQ(PhysicalConstantTable()[7].Value, 8.314459861448583);
 }
 
 TEST(PhysicalConstants, EntriesAreCheckedValueFirst) {

@@ -89,6 +89,9 @@ TEST_F(PanelEdits, AFullHistoryKeepsItsOrderThroughEditsAndLimitChanges) {
 
 TEST_F(PanelEdits, ClearingVariablesKeepsProtectedOnesAndDelRemovesThem) {
     ASSERT_EQ(Calc.RegisterConstant(u"c0", u"299792458", u"speed of light"), coStored);
+    // As the guide says: an assignment to a constant is refused.
+    EXPECT_EQ(Enter(u"c0 = 5"), u"Syntax error");
+    Press(vkEscape);
     Enter(u"A = 1");
     Enter(u"B = 2");
     Calc.ClearOverwritableVariables();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "CalculatorFixture.h"
+#include "calculator/PanelText.h"
 #include "engine/Bcd.h"
 
 #include <filesystem>
@@ -198,6 +199,63 @@ TEST_F(Startup, DigitCountsOutsideTheDialogLimitsAreBroughtIntoThem) {
     Start(Session);
     EXPECT_EQ(Calc.SignificantDigits(), 15);
     EXPECT_EQ(Calc.BcdSignificantDigits(), 2);
+}
+
+// Every text the window shows of a stored value: the result display, each history row (its
+// fixed, grouped and engineering forms included), each variable row and the memory button.
+std::vector<std::u16string> ShownTexts(TCalculatorSession& session) {
+    TCalculator& calculator = session.Calculator;
+    const TPanelNumberFormat format{calculator.IsBigDecimal(), calculator.SignificantDigits(),
+                                    calculator.BcdSignificantDigits()};
+    std::vector<std::u16string> texts = {session.Display.ShownText(),
+                                         session.Events.MemoryButtonCaption};
+    for (const TExpressionHistory& entry : calculator.ExpressionHistorys()) {
+        texts.push_back(entry.ExpressionText + u" -> " + HistoryResultText(entry, format));
+    }
+    TVariableDictionary& variables = calculator.VariableDictionary();
+    for (const std::u16string& name : variables.NameList()) {
+        const std::int32_t number = variables.GetNumberItems(name);
+        texts.push_back(name + u" = " +
+                        VariableValueText(variables.GetValueItems(number),
+                                          variables.GetBcdValueItems(number), format));
+    }
+    return texts;
+}
+
+// A restart changes no shown text: what the window shows of values of every kind the settings
+// keep, and what they give in new calculations, are the same after a restart as without one, in
+// both arithmetics at 10 and at 15 digits.
+TEST_F(Startup, ARestartChangesNoShownText) {
+    for (const bool isDecimal : {false, true}) {
+        for (const int digits : {10, 15}) {
+            std::filesystem::remove(Calc.SettingsFile());
+            TCalculatorSession before;
+            Start(before);
+            before.Calculator.AppData().IsHistoryRecord = true;
+            before.Calculator.SetSignificantDigits(digits);
+            before.Calculator.SetBcdSignificantDigits(digits);
+            if (isDecimal) {
+                before.Calculator.BigDecimalActionExecute();
+            }
+            before.Calculator.RegisterConstant(u"H", u"6.62607004E-34", u"2014");
+            for (const std::u16string_view input :
+                 {u"A = 1/3", u"B = -2/3*1E-7", u"M = 1/7", u"@FIX2", u"2.675", u"@,",
+                  u"1234567.125", u"@ENG-3", u"2/3*1E5", u"@,", u"@SCI4", u"1/7", u"@", u"0.1+0.2",
+                  u"2/3"}) {
+                before.Enter(input);
+            }
+            const std::vector<std::u16string> shown = ShownTexts(before);
+            before.Calculator.SaveState();
+
+            TCalculatorSession after;
+            Start(after);
+            EXPECT_EQ(ShownTexts(after), shown) << isDecimal << " at " << digits;
+            for (const std::u16string_view input :
+                 {u"A*3", u"B", u"M*7", u"H", u"PREANS", u"ANS", u"@FIX9", u"A"}) {
+                EXPECT_EQ(after.Enter(input), before.Enter(input)) << isDecimal << " at " << digits;
+            }
+        }
+    }
 }
 
 } // namespace

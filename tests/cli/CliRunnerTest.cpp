@@ -249,6 +249,46 @@ TEST_F(CliSettingsFile, StateSurvivesBetweenRuns) {
               "1.00\n7.00\n7\n0.5\n");
 }
 
+// A restart changes no shown digit: the same inputs show the same texts right after the values
+// were made and after a restart in between, in both arithmetics at 10 and at 15 digits.
+TEST_F(CliSettingsFile, ARestartChangesNoShownDigit) {
+    const std::vector<std::string_view> made = {
+        "A = 1/3", "B = -2/3*1E-7", "C = 1E300/7", "M = 1/7", "@FIX2", "2.675",
+        "@,",      "1234567.125",   "@",           "0.1+0.2", "2/3"};
+    const std::vector<std::string_view> shown = {
+        "A*3",   "A", "B",     "C", "M*7",    "M", "PREANS", "ANS",
+        "@FIX9", "A", "@SCI9", "B", "@ENG-3", "C", "@",      "ANS+PREANS"};
+    for (const bool isDecimal : {false, true}) {
+        for (const char* digits : {"10", "15"}) {
+            std::vector<std::string_view> options = {"--settings", Path,           "--digits",
+                                                     digits,       "--bcd-digits", digits};
+            if (isDecimal) {
+                options.push_back("--bcd");
+            }
+            const auto run = [&](const std::vector<std::string_view>& inputs) {
+                std::ofstream(Path, std::ios::binary)
+                    << "[Expression]\r\nHistory=1\r\n[Variable]\r\nRecord=1\r\n";
+                auto arguments = options;
+                arguments.insert(arguments.end(), inputs.begin(), inputs.end());
+                return RunInProcess(arguments).Out;
+            };
+            auto inOneRun = made;
+            inOneRun.insert(inOneRun.end(), shown.begin(), shown.end());
+            const std::string before = run(inOneRun);
+            run(made);
+            auto arguments = options;
+            arguments.insert(arguments.end(), shown.begin(), shown.end());
+            const std::string after = RunInProcess(arguments).Out;
+            ASSERT_GT(before.size(), after.size());
+            EXPECT_EQ(before.substr(before.size() - after.size()), after)
+                << isDecimal << " at " << digits;
+            if (!isDecimal) {
+                EXPECT_TRUE(after.starts_with("1\n")) << after;
+            }
+        }
+    }
+}
+
 TEST_F(CliSettingsFile, OptionsApplyToThisRunOnly) {
     const std::vector<std::string_view> options = {"--settings",   Path, "--bcd",   "--digits", "4",
                                                    "--bcd-digits", "5",  "--angle", "rad"};

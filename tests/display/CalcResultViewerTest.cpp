@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         TDecimalCase{"GroupedTooLong", u"123456789012345678", u"1.23456789012346E17", 15, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(CalcResultViewerTest, BigDecimalFeedsOnlyNormalAndEng) {
+TEST(CalcResultViewerTest, BigDecimalFeedsNormalEngFixAndSci) {
     TCalcResultViewer viewer;
     viewer.SetIsBigDecimal(true);
     // Twins that differ show which form each mode reads.
@@ -176,12 +176,89 @@ TEST(CalcResultViewerTest, BigDecimalFeedsOnlyNormalAndEng) {
     viewer.SetViewMode(vtEng);
     EXPECT_EQ(viewer.ValueText(), u"150E18");
     viewer.SetViewMode(vtFix);
-    EXPECT_EQ(viewer.ValueText(), u"2.50");
+    EXPECT_EQ(viewer.ValueText(), u"1.5E20");
+    viewer.SetViewMode(vtSci);
+    EXPECT_EQ(viewer.ValueText(), u"1.5E20");
     viewer.SetViewMode(vtHex);
     EXPECT_EQ(viewer.ValueText(), u"0x2");
     viewer.SetIsBigDecimal(false);
     viewer.SetViewMode(vtNormal);
     EXPECT_EQ(viewer.ValueText(), u"2.5");
+}
+
+// Decimal mode's fixed and scientific forms round the exact decimal, halves away from zero,
+// never its double: 2.67499999999999999999 is no half, whatever its double stands for.
+TEST(CalcResultViewerTest, DecimalFixAndSciRoundTheExactValue) {
+    const struct {
+        const char16_t* Value;
+        TResultViewType Mode;
+        int Digits;
+        std::u16string Expected;
+        bool IsGrouping = false;
+        bool IsPercent = false;
+    } cases[] = {
+        {u"2.675", vtFix, 2, u"2.68"},
+        {u"2.695", vtFix, 2, u"2.70"},
+        {u"-2.675", vtFix, 2, u"-2.68"},
+        {u"2.67499999999999999999", vtFix, 2, u"2.67"},
+        {u"-0.004", vtFix, 2, u"0.00"},
+        {u"0", vtFix, 2, u"0.00"},
+        {u"1234567.125", vtFix, 2, u"1,234,567.13", true},
+        {u"0.02675", vtFix, 2, u"2.68%", false, true},
+        {u"123456789012345678901234.5", vtFix, 2, u"1.2345678901234568E23"},
+        {u"12345", vtSci, 3, u"1.23E+004"},
+        {u"0.0001235", vtSci, 3, u"1.24E-004"},
+        {u"-99.95", vtSci, 3, u"-1.00E+002"},
+        {u"1234.55", vtSci, -1, u"1.23455E3"},
+        {u"0", vtSci, -1, u"0"},
+    };
+    for (const auto& c : cases) {
+        TCalcResultViewer viewer;
+        viewer.SetIsBigDecimal(true);
+        viewer.SetViewMode(c.Mode);
+        viewer.SetDigitNumber(c.Digits);
+        viewer.SetIsGroupingSeparator(c.IsGrouping);
+        viewer.SetIsPercent(c.IsPercent);
+        const TBcd value = StrToBcd(c.Value);
+        viewer.SetBcdValue(value);
+        viewer.SetValue(BcdToDouble(value));
+        EXPECT_EQ(viewer.ValueText(), c.Expected)
+            << std::string(c.Value, c.Value + std::char_traits<char16_t>::length(c.Value));
+    }
+}
+
+// A double stands for the shortest decimal that reads back as it: its halves round as typed in
+// every form, and any other value as before.
+TEST(CalcResultViewerTest, DoubleHalvesRoundAsTyped) {
+    const struct {
+        double Value;
+        TResultViewType Mode;
+        int Digits;
+        std::u16string Expected;
+        int SignificantDigits = 10;
+        bool IsGrouping = false;
+    } cases[] = {
+        {2.675, vtFix, 2, u"2.68"},
+        {-2.675, vtFix, 2, u"-2.68"},
+        {1.005, vtFix, 2, u"1.01"},
+        {1234.675, vtFix, 2, u"1,234.68", 10, true},
+        {2.675, vtNormal, -1, u"2.68", 3},
+        {1234.675, vtNormal, -1, u"1,234.68", 5, true},
+        {2.675, vtSci, 3, u"2.68E+000"},
+        {2.675, vtSci, -1, u"2.68E0", 3},
+        {2.675, vtEng, -1, u"2.68E0", 3},
+        {0.1 + 0.2, vtFix, 9, u"0.300000000"},
+        {2.6749999999999994, vtFix, 2, u"2.67"},
+    };
+    for (const auto& c : cases) {
+        TCalcResultViewer viewer;
+        viewer.SetViewMode(c.Mode);
+        viewer.SetDigitNumber(c.Digits);
+        viewer.SetSignificantDigits(c.SignificantDigits);
+        viewer.SetIsGroupingSeparator(c.IsGrouping);
+        viewer.SetValue(c.Value);
+        EXPECT_EQ(viewer.ValueText(), c.Expected) << c.Value;
+    }
 }
 
 TEST(CalcResultViewerTest, PercentScalesTheDecimalToo) {
@@ -293,9 +370,15 @@ TEST(CalcResultViewerTest, EngFailureShowsTheValueInTheNormalForm) {
         double Value;
         std::u16string_view Shown;
     } cases[] = {
-        {-9, 2.0 / 3, u"666666666.7E-9"}, {-9, 123456789.123, u"123456789.1"},
-        {0, 1.0 / 3, u"0.3333333333"},    {0, -1.0 / 3, u"-0.3333333333"},
-        {2147483647, 12, u"12"},          {-2147483647 - 1, 12, u"12"},
+        {-9, 2.0 / 3, u"666666666.7E-9"},
+        {-30, 123456789.123, u"123456789.1"},
+        // The mantissa 123456789.1 is the decimal its double stands for, not its binary
+        // expansion 123456789.099999994, which would not fit.
+        {-9, 123456789.123, u"123456789.1E0"},
+        {0, 1.0 / 3, u"0.3333333333"},
+        {0, -1.0 / 3, u"-0.3333333333"},
+        {2147483647, 12, u"12"},
+        {-2147483647 - 1, 12, u"12"},
     };
     for (const auto& testCase : cases) {
         viewer.SetEng(testCase.Eng);
@@ -308,7 +391,7 @@ TEST(CalcResultViewerTest, EngFailureShowsTheValueInTheNormalForm) {
     EXPECT_EQ(viewer.ValueText(), u"NAN");
     EXPECT_TRUE(viewer.EngError());
     // Grouping and percentage apply as in the normal mode.
-    viewer.SetEng(-9);
+    viewer.SetEng(-30);
     viewer.SetValue(123456789.123);
     viewer.SetIsGroupingSeparator(true);
     EXPECT_EQ(viewer.ValueText(), u"123,456,789.12");

@@ -106,14 +106,19 @@ struct TReference {
     int Exponent = 0;
 };
 
+// The digits and exponent of printf's "d.ddde±x" (the point optional).
+TReference FromScientific(const std::string& text) {
+    const auto e = text.find('e');
+    TReference number{text.substr(0, 1) + (e > 2 ? text.substr(2, e - 2) : ""),
+                      std::stoi(text.substr(e + 1))};
+    number.Digits.erase(number.Digits.find_last_not_of('0') + 1);
+    return number;
+}
+
 TReference ExactExpansion(double value) {
     std::array<char, 900> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%.800e", std::fabs(value));
-    const std::string text(buffer.data());
-    const auto e = text.find('e');
-    TReference exact{text.substr(0, 1) + text.substr(2, e - 2), std::stoi(text.substr(e + 1))};
-    exact.Digits.erase(exact.Digits.find_last_not_of('0') + 1);
-    return exact;
+    return FromScientific(buffer.data());
 }
 
 TReference RoundReference(TReference exact, int kept) {
@@ -235,6 +240,99 @@ TEST(RoundToSignificantIntegerTest, IsTheNumberOfTheDigits) {
             }
         }
     }
+}
+
+// The shortest decimal that reads back, found by trying each length in turn with the nearest
+// decimal of that length from the exact expansion. At a power of two the gap below is half the
+// gap above and the shortest decimal need not be the nearest one of its length, so callers leave
+// those values out.
+TReference ShortestReference(double value) {
+    const double magnitude = std::fabs(value);
+    // The nearest decimal of each length, ties to even as printf rounds: 17 digits always read
+    // back, and where two of them are equally near, the even one is taken.
+    std::array<char, 40> text{};
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text.data(), text.size(), "%.*e", digits - 1, magnitude);
+        if (std::strtod(text.data(), nullptr) == magnitude) {
+            break;
+        }
+    }
+    return FromScientific(text.data());
+}
+
+bool IsPowerOfTwo(double value) {
+    return (std::bit_cast<std::uint64_t>(value) & ((std::uint64_t{1} << 52) - 1)) == 0;
+}
+
+// What a user typed is what is rounded: the halves of the shortest decimal go away from zero,
+// where the binary value lies just below them.
+TEST(RoundShownTest, TypedHalvesRoundAsTyped) {
+    const struct {
+        double Value;
+        int Digits;
+        const char* Expected;
+        int Exponent;
+    } cases[] = {
+        {2.675, 3, "268", 0},     {1.005, 3, "101", 0},     {0.145, 2, "15", -1},
+        {-2.675, 3, "268", 0},    {0.125, 2, "13", -1},     {2.6749999999999994, 3, "267", 0},
+        {0.1 + 0.2, 16, "3", -1}, {5e-324, 3, "494", -324}, {1e23, 17, "1", 23},
+    };
+    for (const auto& c : cases) {
+        const TDecimalDigits digits = RoundShownToSignificantDigits(c.Value, c.Digits);
+        EXPECT_EQ(digits.Text(), c.Expected) << c.Value;
+        EXPECT_EQ(digits.Exponent, c.Exponent) << c.Value;
+    }
+    EXPECT_EQ(RoundShownToDecimalPlaces(2.675, 2).Text(), "268");
+    EXPECT_EQ(RoundShownToDecimalPlaces(0.0049, 2).Text(), "");
+    EXPECT_EQ(RoundShownToDecimalPlaces(0.005, 2).Text(), "1");
+    EXPECT_EQ(FloatToShownGeneralText(-1.005, 3), u"-1.01");
+    EXPECT_EQ(FloatToShownGeneralText(1e-320, 10), u"9.999888672E-321");
+}
+
+TEST(RoundShownTest, RoundsTheShortestDecimalHalfAwayFromZero) {
+    std::mt19937 random(17);
+    for (const double value : SampleValues()) {
+        if (value == 0 || IsPowerOfTwo(value)) {
+            continue;
+        }
+        const bool isSubnormal = std::fabs(value) < DBL_MIN;
+        const TReference shortest = ShortestReference(value);
+        for (const int digits : {1 + static_cast<int>(random() % 17), 10, 15}) {
+            ExpectSame(RoundShownToSignificantDigits(value, digits),
+                       RoundReference(isSubnormal ? ExactExpansion(value) : shortest, digits),
+                       value);
+        }
+        if (std::fabs(value) < 1e17) {
+            const int places = static_cast<int>(random() % 21);
+            const int kept = shortest.Exponent + 1 + places;
+            ExpectSame(RoundShownToDecimalPlaces(value, places),
+                       kept == 0 ? RoundReference({"0" + shortest.Digits, shortest.Exponent + 1}, 1)
+                                 : RoundReference(shortest, kept),
+                       value);
+        }
+    }
+}
+
+// Every double comes back from its text; one that 15 digits already hold is written as before,
+// so older files and new ones agree wherever nothing was lost.
+TEST(FloatToRoundTripTextTest, ReadsBackAndKeepsTheFifteenDigitForm) {
+    std::vector<double> values = SampleValues();
+    values.insert(values.end(), {1.0 / 3.0, 0.1 + 0.2, 1e15, 999999999999999.0, 0.0001, 1e-5, -2.5,
+                                 9007199254740993.0, 5e-324, DBL_MAX, -0.0});
+    for (const double value : values) {
+        const std::u16string text = FloatToRoundTripText(value);
+        const std::string ascii(text.begin(), text.end());
+        ASSERT_EQ(std::strtod(ascii.c_str(), nullptr), value) << ascii;
+        // A subnormal value may have a shorter text than the 15-digit one that reads back.
+        const std::u16string fifteen = FloatToGeneralText(value, 15);
+        const std::string fifteenAscii(fifteen.begin(), fifteen.end());
+        if (std::fabs(value) >= DBL_MIN && std::strtod(fifteenAscii.c_str(), nullptr) == value) {
+            ASSERT_EQ(text, fifteen) << ascii;
+        }
+    }
+    EXPECT_EQ(FloatToRoundTripText(1.0 / 3.0), u"0.3333333333333333");
+    EXPECT_EQ(FloatToRoundTripText(1234567890123456.7), u"1.2345678901234568E15");
+    EXPECT_EQ(FloatToRoundTripText(-1.5e-7), u"-1.5E-7");
 }
 
 } // namespace

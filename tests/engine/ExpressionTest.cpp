@@ -114,7 +114,13 @@ INSTANTIATE_TEST_SUITE_P(
         TValueCase{u"ROUNDOFF(1,-400)", 1}, TValueCase{u"ROUNDOFF(5,400)", 0},
         TValueCase{u"ROUNDOFF(-5,400)", 0}, TValueCase{u"ROUNDOFF(1E300,-400)", 1E300},
         TValueCase{u"ROUNDOFF(0,-400)", 0}, TValueCase{u"ROUNDOFF(-0.4,0)", 0},
-        TValueCase{u"HEX(FF)", 255}, TValueCase{u"HEX(1F)+1", 32}, TValueCase{u"HEX(FFFFFFFF)", -1},
+        // The value typed is rounded, not the binary value just below it, and the result is
+        // the double nearest to the rounded decimal (3 x 0.1 would be 0.30000000000000004).
+        TValueCase{u"ROUNDOFF(1.005,-2)", 1.01}, TValueCase{u"ROUNDOFF(0.145,-2)", 0.15},
+        TValueCase{u"ROUNDOFF(-1.005,-2)", -1.01}, TValueCase{u"ROUNDOFF(0.3,-1)", 0.3},
+        TValueCase{u"ROUNDOFF(2.6749999999999994,-2)", 2.67}, TValueCase{u"ROUNDOFF(0.05,-1)", 0.1},
+        TValueCase{u"ROUNDOFF(0.0499,-1)", 0}, TValueCase{u"HEX(FF)", 255},
+        TValueCase{u"HEX(1F)+1", 32}, TValueCase{u"HEX(FFFFFFFF)", -1},
         TValueCase{u"HEX(80000000)", -2147483648.0}, TValueCase{u"HEX(00000000FF)", 255},
         TValueCase{u"HEX FF", 255}, TValueCase{u"2HEX(A)", 20}, TValueCase{u"BIN(1011)", 11},
         TValueCase{u"BIN(11111111111111111111111111111111)", -1},
@@ -189,6 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
     Infinity, ExpressionError,
     ::testing::Values(
         TErrorCase{u"1/0", enInfinityError}, TErrorCase{u"1E308*10", enInfinityError},
+        TErrorCase{u"ROUNDOFF(1.7E308,308)", enInfinityError},
         TErrorCase{u"1E308+1E308", enInfinityError}, TErrorCase{u"(1E308+1E308)", enInfinityError},
         TErrorCase{u"0^-1", enInfinityError}, TErrorCase{u"tan 90", enInfinityError},
         TErrorCase{u"tan -90", enInfinityError}, TErrorCase{u"tan 270", enInfinityError},

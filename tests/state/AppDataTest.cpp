@@ -6,6 +6,7 @@
 #include "state/TemporaryFolder.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace kalvio {
@@ -290,10 +291,10 @@ TEST_F(AppDataFile, HistoryEntryKeepsItsStoredFieldsOnly) {
     ASSERT_EQ(stores.History.size(), 1u);
     const TExpressionHistory& back = stores.History[0];
     EXPECT_EQ(back.ExpressionText, u"SQRT(2)") << "leading blanks are lost";
-    EXPECT_EQ(back.Ans, 0.3) << "doubles keep 15 significant digits";
+    EXPECT_EQ(back.Ans, entry.Ans) << "doubles come back whole";
     EXPECT_EQ(back.PreAns, -1E-5);
-    EXPECT_EQ(back.Value, 1.41421356237310);
-    EXPECT_EQ(back.VarM, 1.23456789012346E17);
+    EXPECT_EQ(back.Value, entry.Value);
+    EXPECT_EQ(back.VarM, entry.VarM);
     EXPECT_EQ(Text(back.BcdAns), u"0.30000000000000004") << "decimals are exact";
     EXPECT_EQ(Text(back.BcdPreAns), u"-0.00001");
     EXPECT_EQ(Text(back.BcdValue), Text(entry.BcdValue));
@@ -302,8 +303,27 @@ TEST_F(AppDataFile, HistoryEntryKeepsItsStoredFieldsOnly) {
     EXPECT_EQ(back.ViewMode, vtFix);
     EXPECT_EQ(back.VarGT, 0) << "not stored";
     EXPECT_EQ(Text(back.BcdVarGT), u"0");
-    EXPECT_EQ(back.DigitNumber, 0);
-    EXPECT_FALSE(back.IsGroupingSeparator);
+    // What the history row shows the value with comes back too.
+    EXPECT_EQ(back.DigitNumber, 3);
+    EXPECT_TRUE(back.IsGroupingSeparator);
+}
+
+// The row's digits and grouping are extra keys: a file without them reads as before, and a
+// digit count no command could set is reported and taken as 0.
+TEST_F(AppDataFile, HistoryRowDigitsOfOlderAndDamagedFiles) {
+    std::ofstream(FileName(), std::ios::binary)
+        << "[Expression]\r\nHistory=1\r\nRecordCount=2\r\n"
+           "[Expression0]\r\nExpression=1/3\r\nValue=0.333333333333333\r\nViewMode=1\r\n"
+           "[Expression1]\r\nExpression=2/3\r\nViewMode=1\r\nDigitNumber=12\r\n";
+    TAppData data;
+    TStores stores;
+    const TSettingsReadReport report = data.Read(FileName(), stores.Lists());
+    ASSERT_EQ(stores.History.size(), 2u);
+    EXPECT_EQ(stores.History[0].Value, 0.333333333333333);
+    EXPECT_EQ(stores.History[0].DigitNumber, 0);
+    EXPECT_FALSE(stores.History[0].IsGroupingSeparator);
+    EXPECT_EQ(stores.History[1].DigitNumber, 0);
+    EXPECT_EQ(report.UnreadValueCount, 1u);
 }
 
 TEST_F(AppDataFile, DisplayDigitsAndEngineeringShiftAreStored) {

@@ -164,7 +164,9 @@ TEST(IniFile, WritesNumbersInTheirFileForms) {
     file.WriteInteger(u"S", u"Negative", -2147483647 - 1);
     file.WriteBool(u"S", u"True", true);
     file.WriteBool(u"S", u"False", false);
+    // A double is written with every digit it needs to read back as itself.
     file.WriteFloat(u"S", u"Sum", 0.1 + 0.2);
+    file.WriteFloat(u"S", u"Third", 1.0 / 3);
     file.WriteFloat(u"S", u"Small", 1.5E-7);
     file.WriteFloat(u"S", u"Large", 1E15);
     file.WriteFloat(u"S", u"Plain", 999999999999999.0);
@@ -173,7 +175,8 @@ TEST(IniFile, WritesNumbersInTheirFileForms) {
                               "Negative=-2147483648\r\n"
                               "True=1\r\n"
                               "False=0\r\n"
-                              "Sum=0.3\r\n"
+                              "Sum=0.30000000000000004\r\n"
+                              "Third=0.3333333333333333\r\n"
                               "Small=1.5E-7\r\n"
                               "Large=1E15\r\n"
                               "Plain=999999999999999\r\n"

@@ -197,21 +197,21 @@ TEST_F(ConstantsDialog, ChoosingAConstantFillsValueAndDescription) {
                                "Button2", "Button1", "PhysicalCombo"}));
         Edit(dialog, "VariableEdit").setText(QStringLiteral("planck"));
         combo->setCurrentIndex(3);
-        EXPECT_EQ(Edit(dialog, "ConstantsEdit").text(), QStringLiteral("6.62607004E-34"));
+        EXPECT_EQ(Edit(dialog, "ConstantsEdit").text(), QStringLiteral("6.62607015E-34"));
         EXPECT_EQ(Edit(dialog, "CommentEdit").text(), QStringLiteral("プランク定数"));
         EXPECT_EQ(Edit(dialog, "VariableEdit").text(), QStringLiteral("planck"));
         combo->setCurrentIndex(-1);
         EXPECT_EQ(Edit(dialog, "ConstantsEdit").text(), QStringLiteral("0"));
         EXPECT_EQ(Edit(dialog, "CommentEdit").text(), QString());
         combo->setCurrentIndex(1);
-        EXPECT_EQ(Edit(dialog, "ConstantsEdit").text(), QStringLiteral("1.25663706143592E-6"));
+        EXPECT_EQ(Edit(dialog, "ConstantsEdit").text(), QStringLiteral("1.25663706212E-6"));
         Button(dialog, "Button1").click();
     });
     ASSERT_TRUE(Dictionary().ContainsKey(u"PLANCK"));
     EXPECT_FALSE(Dictionary().GetStatusItems(u"PLANCK").IsOverwrite);
     EXPECT_EQ(Dictionary().GetStatusItems(u"PLANCK").Comment, u"真空の透磁率");
     EXPECT_EQ(BcdToStr(Dictionary().GetBcdValueItems(Dictionary().GetNumberItems(u"PLANCK"))),
-              u"0.00000125663706143592");
+              u"0.00000125663706212");
 }
 
 TEST_F(ConstantsDialog, EmptyOrUnreadableEntriesAreRefusedOneAtATime) {
