@@ -6,12 +6,29 @@
 #include "engine/ExpressionTextConvert.h"
 #include "engine/MojiConvert.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string_view>
 #include <utility>
 
 namespace kalvio {
+namespace {
+
+bool IsSameRecord(const TVariableDictionary::TNamedValues& first,
+                  const TVariableDictionary::TNamedValues& second) {
+    return std::ranges::equal(first, second, [](const auto& a, const auto& b) {
+        return a.Name == b.Name &&
+               std::bit_cast<std::uint64_t>(a.Value) == std::bit_cast<std::uint64_t>(b.Value) &&
+               a.BcdValue.Precision == b.BcdValue.Precision &&
+               a.BcdValue.SignSpecialPlaces == b.BcdValue.SignSpecialPlaces &&
+               a.BcdValue.Fraction == b.BcdValue.Fraction;
+    });
+}
+
+} // namespace
 
 TCalculationFlow::TCalculationFlow(const TParts& Parts)
     : FEditor(Parts.Editor), FPresenter(Parts.Presenter), FHistory(Parts.History),
@@ -217,7 +234,25 @@ void TCalculationFlow::FillHistoryEntry(TExpressionHistory& Entry,
     THistoryEvaluation& evaluation = *Entry.Evaluation;
     evaluation.Text = Entry.ExpressionText;
     evaluation.Registers = Loaded;
-    evaluation.Variables = FVariables.SharedValues();
+    evaluation.Variables = VariablesRead();
+}
+
+// Only the variables the converted text names, null for none; shared with the entry before when
+// that one read the same names and values, as a run of calculations on unchanged variables does.
+std::shared_ptr<const TVariableDictionary::TNamedValues> TCalculationFlow::VariablesRead() const {
+    const std::vector<std::int32_t>& numbers = FConverter.VariableNumbers();
+    if (numbers.empty()) {
+        return nullptr;
+    }
+    TVariableDictionary::TNamedValues values = FVariables.NamedValues(numbers);
+    const TExpressionHistoryList& entries = FHistory.Entries();
+    if (entries.size() >= 2) {
+        const auto& before = entries[entries.size() - 2].Evaluation;
+        if (before && before->Variables && IsSameRecord(*before->Variables, values)) {
+            return before->Variables;
+        }
+    }
+    return std::make_shared<const TVariableDictionary::TNamedValues>(std::move(values));
 }
 
 TRealTimeSnapshot TCalculationFlow::Snapshot(std::u16string Text,
@@ -288,8 +323,10 @@ void TCalculationFlow::ShowNewestEntry(TShowEntry How) {
 void TCalculationFlow::ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain) {
     const THistoryEvaluation* evaluation = Entry.Evaluation.get();
     if (IsEvaluatedAgain && evaluation != nullptr) {
-        ShowEvaluation(Snapshot(evaluation->Text, evaluation->Registers,
-                                TVariableDictionary::FromValues(*evaluation->Variables)));
+        const TVariableDictionary variables =
+            evaluation->Variables ? TVariableDictionary::FromValues(*evaluation->Variables)
+                                  : TVariableDictionary();
+        ShowEvaluation(Snapshot(evaluation->Text, evaluation->Registers, variables));
     } else {
         FPresenter.ShowValue(TDualValue::FromStored(Entry.Value, Entry.BcdValue));
         MarkCalculated();

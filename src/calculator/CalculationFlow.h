@@ -19,6 +19,7 @@
 #include "engine/VariableDictionary.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,7 @@ private:
                           bool AddHistory);
     void FillHistoryEntry(TExpressionHistory& Entry, const TCalculatorRegisters& Loaded,
                           const TEvaluation& Evaluation) const;
+    std::shared_ptr<const TVariableDictionary::TNamedValues> VariablesRead() const;
     void ShowEntryAgain(const TExpressionHistory& Entry, bool IsEvaluatedAgain);
     bool ShowEvaluation(const TRealTimeSnapshot& Snapshot);
     // The result is on show either way; false after a failure.

@@ -341,12 +341,7 @@ void TCalculator::DeleteVariable(const std::u16string& Name) {
 }
 
 void TCalculator::ClearOverwritableVariables() {
-    const std::vector<std::u16string> names = FVariableDictionary.NameList();
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        if (FVariableDictionary.GetStatusItems(*name).IsOverwrite) {
-            FVariableDictionary.Remove(*name);
-        }
-    }
+    FVariableDictionary.RemoveIf([](const TVariableStatus& status) { return status.IsOverwrite; });
     FEvents.VariablesChanged();
 }
 

@@ -13,8 +13,8 @@
 
 namespace kalvio {
 
-// What an entry's evaluation read, to evaluate it again in another angle unit. The variables are
-// shared with the other entries made while they did not change.
+// What an entry's evaluation read, to evaluate it again in another angle unit: of the variables
+// only those the text named (none: null).
 struct THistoryEvaluation {
     std::u16string Text;
     TCalculatorRegisters Registers;

@@ -5,7 +5,6 @@
 #include "calculator/Evaluation.h"
 #include "engine/BaseExpression.h"
 #include "engine/ExpressionTextConvert.h"
-#include "engine/MojiConvert.h"
 
 #include <exception>
 #include <utility>
@@ -13,24 +12,16 @@
 namespace kalvio {
 namespace {
 
-// The variables the converter can reach from this text: a name it looks up is a part of the
-// normalised text, so every other variable can be left out of the copy.
+// The variables the text reads: those its conversion with the whole dictionary finds. The
+// worker's conversion with only these finds the same names and stops where this one stopped.
 TVariableDictionary ReachableVariables(std::u16string_view text,
                                        const TVariableDictionary& variables) {
-    TVariableDictionary reachable;
     if (variables.Count() == 0) {
-        return reachable;
+        return {};
     }
-    const std::u16string normalised = ToExpressionChars(text);
-    for (const std::u16string& name : variables.NameList()) {
-        if (normalised.find(name) == std::u16string::npos) {
-            continue;
-        }
-        const std::int32_t number = variables.GetNumberItems(name);
-        reachable.AddOrSetValue(name, variables.GetValueItems(number),
-                                variables.GetBcdValueItems(number));
-    }
-    return reachable;
+    TExpressionTextConvert converter(variables);
+    converter.Convert(text);
+    return TVariableDictionary::FromValues(variables.NamedValues(converter.VariableNumbers()));
 }
 
 } // namespace

@@ -275,12 +275,14 @@ bool TExpressionTextConvert::Refuse() {
     FNormalizedEnd = 0;
     FKeyList.clear();
     FCalcModeVariableList.clear();
+    FVariableNumbers.clear();
     return false;
 }
 
 bool TExpressionTextConvert::ConvertMapped() {
     FKeyList.resize(FNormalizedKeys);
     FCalcModeVariableList.clear();
+    FVariableNumbers.clear();
     if (ConvertKeys()) {
         FErrorIndex = 0;
         ExpressionIndex = 0;
@@ -419,6 +421,7 @@ void TExpressionTextConvert::ReadHexDigits() {
 }
 
 void TExpressionTextConvert::AddVariableKeys(std::int32_t number) {
+    FVariableNumbers.push_back(number);
     FKeyList.push_back(ekVariable);
     FKeyList.push_back(ekLParen);
     std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> digits{};

@@ -71,6 +71,9 @@ public:
     const std::vector<std::u16string>& CalcModeVariableList() const {
         return FCalcModeVariableList;
     }
+    // The numbers of the variables the last conversion found, in the order of the text, repeats
+    // included: all that an evaluation of its keys reads of the dictionary.
+    const std::vector<std::int32_t>& VariableNumbers() const { return FVariableNumbers; }
 
 private:
     friend bool IsVariableName(std::u16string_view name);
@@ -104,6 +107,7 @@ private:
     const TVariableDictionary* FVariableDictionary = nullptr; // not owned
     std::size_t ExpressionIndex = 0;
     std::vector<std::u16string> FCalcModeVariableList;
+    std::vector<std::int32_t> FVariableNumbers;
     bool FIsVarCalcMode = false;
 };
 

@@ -9,26 +9,27 @@
 #include <utility>
 
 namespace kalvio {
-namespace {
 
-template <typename Map, typename Key> auto& FindOrThrow(Map& map, const Key& key) {
-    auto found = map.find(key);
-    if (found == map.end()) {
-        throw EVariableNotFound("variable not found");
+TVariableDictionary::TVariableDictionary(const TVariableDictionary& other)
+    : FNumbers(other.FNumbers), FOrder(other.FOrder) {
+    FEntries.reserve(other.FEntries.size());
+    for (const std::unique_ptr<TEntry>& entry : other.FEntries) {
+        FEntries.push_back(entry ? std::make_unique<TEntry>(*entry) : nullptr);
     }
-    return found->second;
 }
 
-} // namespace
+TVariableDictionary& TVariableDictionary::operator=(const TVariableDictionary& other) {
+    if (this != &other) {
+        TVariableDictionary copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
 
 void TVariableDictionary::Clear() {
-    FSharedValues.reset();
-    NumberDictionary.clear();
-    ValueDictionary.clear();
-    BcdValueDictionary.clear();
-    StatusDictionary.clear();
-    FNameList.clear();
-    Number = 0;
+    FNumbers.Clear();
+    FEntries.clear();
+    FOrder.Clear();
 }
 
 void TVariableDictionary::AddOrSetValue(std::u16string_view AName, double Value,
@@ -36,41 +37,46 @@ void TVariableDictionary::AddOrSetValue(std::u16string_view AName, double Value,
                                         std::u16string_view Comment) {
     std::u16string name = ToHalfWidthUpper(AName);
     TVariableStatus status{IsOverride, std::u16string(Comment)};
-    if (auto found = NumberDictionary.find(name); found != NumberDictionary.end()) {
-        ValueDictionary[found->second] = Value;
-        BcdValueDictionary[found->second] = BcdValue;
-        StatusDictionary[name] = std::move(status);
-        UpdateSharedValue(name, Value, BcdValue);
+    if (const std::optional<std::int32_t> number = FNumbers.Find(name, NameOf())) {
+        TEntry& entry = *FEntries[static_cast<std::size_t>(*number)];
+        entry.Value = Value;
+        entry.BcdValue = BcdValue;
+        entry.Status = std::move(status);
         return;
     }
-    FSharedValues.reset();
-    if (Number == std::numeric_limits<std::int32_t>::max()) {
+    if (FEntries.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         throw std::length_error("variable numbers exhausted");
     }
-    FNameList.push_back(name);
-    ValueDictionary.emplace(Number, Value);
-    BcdValueDictionary.emplace(Number, BcdValue);
-    StatusDictionary.emplace(name, std::move(status));
-    NumberDictionary.emplace(std::move(name), Number);
-    ++Number;
+    const auto number = static_cast<std::int32_t>(FEntries.size());
+    FNumbers.Insert(name, number);
+    const std::int32_t slot = FOrder.Append(number);
+    FEntries.push_back(std::make_unique<TEntry>(
+        TEntry{std::move(name), Value, BcdValue, std::move(status), slot}));
+}
+
+void TVariableDictionary::Erase(std::int32_t number) {
+    std::unique_ptr<TEntry>& entry = FEntries[static_cast<std::size_t>(number)];
+    FNumbers.Erase(entry->Name, NameOf());
+    FOrder.Erase(entry->Slot, SlotSetter());
+    entry.reset();
 }
 
 void TVariableDictionary::Remove(std::u16string_view AName) {
-    FSharedValues.reset();
-    const std::u16string name = ToHalfWidthUpper(AName);
-    auto found = NumberDictionary.find(name);
-    if (found == NumberDictionary.end()) {
-        return;
+    if (const std::optional<std::int32_t> number = FindNumber(AName)) {
+        Erase(*number);
     }
-    ValueDictionary.erase(found->second);
-    BcdValueDictionary.erase(found->second);
-    NumberDictionary.erase(found);
-    StatusDictionary.erase(name);
-    FNameList.erase(std::find(FNameList.begin(), FNameList.end(), name));
+}
+
+void TVariableDictionary::RemoveIf(const std::function<bool(const TVariableStatus&)>& doomed) {
+    for (std::size_t number = 0; number < FEntries.size(); ++number) {
+        if (FEntries[number] && doomed(FEntries[number]->Status)) {
+            Erase(static_cast<std::int32_t>(number));
+        }
+    }
 }
 
 bool TVariableDictionary::ContainsKey(std::u16string_view AName) const {
-    return NumberDictionary.contains(ToHalfWidthUpper(AName));
+    return FindNumber(AName).has_value();
 }
 
 std::optional<std::int32_t> TVariableDictionary::FindNumber(std::u16string_view AName) const {
@@ -79,73 +85,85 @@ std::optional<std::int32_t> TVariableDictionary::FindNumber(std::u16string_view 
 
 std::optional<std::int32_t>
 TVariableDictionary::FindNormalizedNumber(std::u16string_view name) const {
-    const auto found = NumberDictionary.find(name);
-    if (found == NumberDictionary.end()) {
-        return std::nullopt;
+    return FNumbers.Find(name, NameOf());
+}
+
+const TVariableDictionary::TEntry* TVariableDictionary::Entry(std::int32_t number) const {
+    if (number < 0 || static_cast<std::size_t>(number) >= FEntries.size()) {
+        return nullptr;
     }
-    return found->second;
+    return FEntries[static_cast<std::size_t>(number)].get();
+}
+
+const TVariableDictionary::TEntry& TVariableDictionary::EntryOrThrow(std::int32_t number) const {
+    const TEntry* entry = Entry(number);
+    if (entry == nullptr) {
+        throw EVariableNotFound("variable not found");
+    }
+    return *entry;
 }
 
 std::int32_t TVariableDictionary::GetNumberItems(std::u16string_view AName) const {
-    return FindOrThrow(NumberDictionary, ToHalfWidthUpper(AName));
+    const std::optional<std::int32_t> number = FindNumber(AName);
+    if (!number) {
+        throw EVariableNotFound("variable not found");
+    }
+    return *number;
 }
 
 double TVariableDictionary::GetValueItems(std::int32_t ANumber) const {
-    return FindOrThrow(ValueDictionary, ANumber);
+    return EntryOrThrow(ANumber).Value;
 }
 
 const TBcd& TVariableDictionary::GetBcdValueItems(std::int32_t ANumber) const {
-    return FindOrThrow(BcdValueDictionary, ANumber);
+    return EntryOrThrow(ANumber).BcdValue;
 }
 
 TVariableStatus& TVariableDictionary::GetStatusItems(std::u16string_view AName) {
-    return FindOrThrow(StatusDictionary, ToHalfWidthUpper(AName));
+    return const_cast<TVariableStatus&>(std::as_const(*this).GetStatusItems(AName));
 }
 
 const TVariableStatus& TVariableDictionary::GetStatusItems(std::u16string_view AName) const {
-    return FindOrThrow(StatusDictionary, ToHalfWidthUpper(AName));
+    return EntryOrThrow(GetNumberItems(AName)).Status;
+}
+
+const std::u16string& TVariableDictionary::NameAt(int index) const {
+    if (index < 0 || index >= Count()) {
+        throw std::out_of_range("name index out of range");
+    }
+    return EntryOrThrow(FOrder.NumberAt(FOrder.SlotAt(index))).Name;
+}
+
+std::vector<std::u16string> TVariableDictionary::NameList() const {
+    std::vector<std::u16string> names;
+    names.reserve(static_cast<std::size_t>(Count()));
+    for (int index = 0; index < Count(); ++index) {
+        names.push_back(NameAt(index));
+    }
+    return names;
 }
 
 void TVariableDictionary::MoveName(int fromIndex, int toIndex) {
     if (fromIndex < 0 || fromIndex >= Count() || toIndex < 0 || toIndex >= Count()) {
         throw std::out_of_range("name index out of range");
     }
-    FSharedValues.reset();
-    auto from = FNameList.begin() + fromIndex;
-    auto to = FNameList.begin() + toIndex;
-    if (fromIndex < toIndex) {
-        std::rotate(from, from + 1, to + 1);
-    } else {
-        std::rotate(to, from, from + 1);
+    const int step = fromIndex < toIndex ? 1 : -1;
+    for (int index = fromIndex; index != toIndex; index += step) {
+        FOrder.Swap(index, index + step, SlotSetter());
     }
 }
 
-std::shared_ptr<const TVariableDictionary::TNamedValues> TVariableDictionary::SharedValues() {
-    if (!FSharedValues) {
-        TNamedValues values;
-        values.reserve(FNameList.size());
-        for (const std::u16string& name : FNameList) {
-            const std::int32_t number = NumberDictionary.find(name)->second;
-            values.push_back({name, ValueDictionary.find(number)->second,
-                              BcdValueDictionary.find(number)->second});
+TVariableDictionary::TNamedValues
+TVariableDictionary::NamedValues(std::span<const std::int32_t> numbers) const {
+    TNamedValues values;
+    for (const std::int32_t number : numbers) {
+        const TEntry* entry = Entry(number);
+        if (entry != nullptr &&
+            std::ranges::find(values, entry->Name, &TNamedValue::Name) == values.end()) {
+            values.push_back({entry->Name, entry->Value, entry->BcdValue});
         }
-        FSharedValues = std::make_shared<const TNamedValues>(std::move(values));
     }
-    return FSharedValues;
-}
-
-// A new copy with the entry's values replaced, as records may hold the old one: cheaper than
-// building the values again from the maps, as every assignment would.
-void TVariableDictionary::UpdateSharedValue(std::u16string_view name, double value,
-                                            const TBcd& bcdValue) {
-    if (!FSharedValues) {
-        return;
-    }
-    auto values = std::make_shared<TNamedValues>(*FSharedValues);
-    const auto entry = std::ranges::find(*values, name, &TNamedValue::Name);
-    entry->Value = value;
-    entry->BcdValue = bcdValue;
-    FSharedValues = std::move(values);
+    return values;
 }
 
 TVariableDictionary TVariableDictionary::FromValues(const TNamedValues& values) {

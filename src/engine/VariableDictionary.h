@@ -3,15 +3,17 @@
 #pragma once
 
 #include "engine/Bcd.h"
+#include "engine/NameIndex.h"
+#include "engine/NameOrder.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kalvio {
@@ -32,10 +34,19 @@ public:
 // The user's named variables and constants. Every name is stored normalised (ToHalfWidthUpper),
 // so abc, ABC and their full-width forms are one entry. Each entry gets a number in creation
 // order that is never reused until Clear; key lists refer to variables by that number.
+// Each entry is kept once, under its number; the name index and the list order refer to it by
+// number, so that no operation on one entry costs time in proportion to the others.
 // Const member functions only read, so converters on other threads may share a const dictionary
 // as long as nobody changes it meanwhile.
 class TVariableDictionary {
 public:
+    TVariableDictionary() = default;
+    TVariableDictionary(const TVariableDictionary& other);
+    TVariableDictionary& operator=(const TVariableDictionary& other);
+    TVariableDictionary(TVariableDictionary&&) noexcept = default;
+    TVariableDictionary& operator=(TVariableDictionary&&) noexcept = default;
+    ~TVariableDictionary() = default;
+
     void Clear();
     // Adds a new entry at the end of NameList, or replaces the values and status of an existing
     // one, keeping its number and place.
@@ -43,6 +54,8 @@ public:
                        bool IsOverride = true, std::u16string_view Comment = {});
     // A name that is not stored is ignored.
     void Remove(std::u16string_view AName);
+    // Removes every entry whose status `doomed` picks, in one pass.
+    void RemoveIf(const std::function<bool(const TVariableStatus&)>& doomed);
 
     bool ContainsKey(std::u16string_view AName) const;
     // ContainsKey and GetNumberItems in one lookup.
@@ -56,9 +69,11 @@ public:
     TVariableStatus& GetStatusItems(std::u16string_view AName);
     const TVariableStatus& GetStatusItems(std::u16string_view AName) const;
 
-    int Count() const { return static_cast<int>(FNameList.size()); }
-    // The normalised names in display and save order.
-    const std::vector<std::u16string>& NameList() const { return FNameList; }
+    int Count() const { return FOrder.Count(); }
+    // The normalised name at a place of the display and save order (0 to Count() - 1).
+    const std::u16string& NameAt(int index) const;
+    // All names in that order, copied.
+    std::vector<std::u16string> NameList() const;
     // Moves the name at fromIndex so that it ends up at toIndex (the variable panel's up/down);
     // numbers are unaffected. Throws std::out_of_range for an index outside NameList.
     void MoveName(int fromIndex, int toIndex);
@@ -70,31 +85,42 @@ public:
         TBcd BcdValue{};
     };
     using TNamedValues = std::vector<TNamedValue>;
-    // The names in NameList order with their values, made once and shared until the next change,
-    // so that records of many evaluations need not copy the dictionary each.
-    std::shared_ptr<const TNamedValues> SharedValues();
+    // The entries of these numbers, each once, in the order given; numbers not in use are left
+    // out. What an evaluation of a text read, when given the numbers its conversion found.
+    TNamedValues NamedValues(std::span<const std::int32_t> numbers) const;
     // A dictionary of these names and values, numbered in their order.
     static TVariableDictionary FromValues(const TNamedValues& values);
 
 private:
-    void UpdateSharedValue(std::u16string_view name, double value, const TBcd& bcdValue);
-
-    struct TNameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u16string_view name) const {
-            return std::hash<std::u16string_view>{}(name);
-        }
+    struct TEntry {
+        std::u16string Name;
+        double Value = 0;
+        TBcd BcdValue{};
+        TVariableStatus Status;
+        std::int32_t Slot = 0; // in FOrder
     };
-    template <typename T>
-    using TNameMap = std::unordered_map<std::u16string, T, TNameHash, std::equal_to<>>;
 
-    TNameMap<std::int32_t> NumberDictionary;
-    std::unordered_map<std::int32_t, double> ValueDictionary;
-    std::unordered_map<std::int32_t, TBcd> BcdValueDictionary;
-    TNameMap<TVariableStatus> StatusDictionary;
-    std::int32_t Number = 0; // the number the next new name receives
-    std::vector<std::u16string> FNameList;
-    std::shared_ptr<const TNamedValues> FSharedValues; // null after a change
+    // Null for a number not in use.
+    const TEntry* Entry(std::int32_t number) const;
+    const TEntry& EntryOrThrow(std::int32_t number) const;
+    void Erase(std::int32_t number);
+    auto NameOf() const {
+        return [this](std::int32_t number) -> std::u16string_view {
+            return FEntries[static_cast<std::size_t>(number)]->Name;
+        };
+    }
+    // Tells an entry where FOrder moved it.
+    auto SlotSetter() {
+        return [this](std::int32_t number, std::int32_t slot) {
+            FEntries[static_cast<std::size_t>(number)]->Slot = slot;
+        };
+    }
+
+    // Indexed by number; a removed entry leaves a null behind until Clear, as its number is not
+    // given again.
+    std::vector<std::unique_ptr<TEntry>> FEntries;
+    TNameIndex FNumbers;
+    TNameOrder FOrder;
 };
 
 } // namespace kalvio

@@ -422,12 +422,12 @@ void TAppData::WriteVariables(TIniFile& file, const TVariableDictionary* diction
         return;
     }
     file.WriteInteger(u"Variable", u"Count", dictionary->Count());
-    const std::vector<std::u16string>& names = dictionary->NameList();
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::u16string section = NumberedName(u"Variable", i);
-        const std::int32_t number = dictionary->GetNumberItems(names[i]);
-        const TVariableStatus& status = dictionary->GetStatusItems(names[i]);
-        file.WriteString(section, u"Name", names[i]);
+    for (int i = 0; i < dictionary->Count(); ++i) {
+        const std::u16string section = NumberedName(u"Variable", static_cast<std::size_t>(i));
+        const std::u16string& name = dictionary->NameAt(i);
+        const std::int32_t number = dictionary->GetNumberItems(name);
+        const TVariableStatus& status = dictionary->GetStatusItems(name);
+        file.WriteString(section, u"Name", name);
         file.WriteFloat(section, u"Value", dictionary->GetValueItems(number));
         file.WriteBcd(section, u"BcdValue", dictionary->GetBcdValueItems(number));
         file.WriteBool(section, u"Override", status.IsOverwrite);

@@ -115,8 +115,14 @@ TEST(RealTimeSnapshot, CopiesOnlyTheVariablesTheTextCanReach) {
     }
     const TRealTimeSnapshot snapshot =
         MakeRealTimeSnapshot(u"ab*rate", TCalculatorRegisters{}, atDeg, false, variables);
-    EXPECT_EQ(snapshot.Variables.NameList(), (std::vector<std::u16string>{u"A", u"AB", u"RATE"}));
+    EXPECT_EQ(snapshot.Variables.NameList(), (std::vector<std::u16string>{u"AB", u"RATE"}));
     EXPECT_TRUE(EvaluateRealTime(snapshot).has_value());
+
+    // A text that names an unknown variable fails on the worker as it would on Enter.
+    const TRealTimeSnapshot unknown =
+        MakeRealTimeSnapshot(u"ab*rat+z", TCalculatorRegisters{}, atDeg, false, variables);
+    EXPECT_EQ(unknown.Variables.NameList(), (std::vector<std::u16string>{u"AB"}));
+    EXPECT_FALSE(EvaluateRealTime(unknown).has_value());
 }
 
 } // namespace

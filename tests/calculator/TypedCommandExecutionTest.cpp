@@ -125,8 +125,8 @@ TEST_F(TypedCommandExecution, AnAngleCommandEvaluatesTheNewestEntryAgainAsFirstE
     EXPECT_EQ(Enter(u"@FIX2"), u"-5.67");
 }
 
-// Entries made while the variables stayed the same share their record of them; a change after an
-// entry must not reach it, even when the entry becomes the newest again.
+// An entry records the variables its text names, nothing else; a change after the entry must not
+// reach it, even when the entry becomes the newest again.
 TEST_F(TypedCommandExecution, AnOlderEntryEvaluatedAgainReadsTheVariablesOfItsTime) {
     Enter(u"R = 30");
     Enter(u"S = 1");
@@ -134,6 +134,13 @@ TEST_F(TypedCommandExecution, AnOlderEntryEvaluatedAgainReadsTheVariablesOfItsTi
     Enter(u"R = 60");
     Enter(u"S = 2");
     Calc.DeleteHistoryEntries({3, 4});
+    const auto& record = History().back().Evaluation;
+    ASSERT_TRUE(record && record->Variables);
+    ASSERT_EQ(record->Variables->size(), 2u);
+    EXPECT_EQ(record->Variables->front().Name, u"R");
+    EXPECT_EQ(record->Variables->back().Name, u"S");
+    EXPECT_FALSE(History().front().Evaluation->Variables)
+        << "R = 30 names no variable on its right";
     EXPECT_EQ(Enter(u"@RAD"), u"-0.9880316241");
     EXPECT_EQ(Enter(u"@DEG"), u"0.5");
     const TVariableDictionary& variables = Calc.VariableDictionary();

@@ -2,7 +2,10 @@
 
 #include "engine/VariableDictionary.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
+#include <random>
 
 namespace kalvio {
 namespace {
@@ -147,36 +150,118 @@ TEST_F(VariableDictionaryTest, MoveNameReordersOnlyTheList) {
     EXPECT_EQ(Dictionary.NameList(), Names({u"D", u"B", u"A"}));
 }
 
-// The shared record of the names and values stays until a change and then follows it.
-TEST_F(VariableDictionaryTest, SharedValuesFollowEveryChange) {
-    const auto names = [](const TVariableDictionary::TNamedValues& values) {
-        std::vector<std::u16string> result;
-        for (const auto& value : values) {
-            result.push_back(value.Name + u"=" +
-                             std::u16string(1, static_cast<char16_t>(u'0' + value.Value)));
-        }
-        return result;
-    };
+// What a record of an evaluation keeps: the entries of the numbers a conversion found.
+TEST_F(VariableDictionaryTest, NamedValuesTakeOnlyTheNumbersGiven) {
     AddAbc();
-    const auto first = Dictionary.SharedValues();
-    EXPECT_EQ(Dictionary.SharedValues(), first);
-    EXPECT_EQ(names(*first), Names({u"A=1", u"B=2", u"C=3"}));
-    Dictionary.AddOrSetValue(u"b", 5.0, BcdOfDigit(5));
-    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"A=1", u"B=5", u"C=3"}));
-    EXPECT_EQ(Dictionary.SharedValues()->at(1).BcdValue.Fraction[0], 0x50);
     Dictionary.MoveName(2, 0);
-    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"A=1", u"B=5"}));
+    const std::vector<std::int32_t> numbers{2, 0, 2, 7};
+    const TVariableDictionary::TNamedValues values = Dictionary.NamedValues(numbers);
+    ASSERT_EQ(values.size(), 2U);
+    EXPECT_EQ(values[0].Name, u"C");
+    EXPECT_EQ(values[0].Value, 3.0);
+    EXPECT_EQ(values[1].Name, u"A");
+    EXPECT_EQ(values[1].BcdValue.Fraction[0], 0x10);
+    // Later changes leave the record as it was.
     Dictionary.AddOrSetValue(u"A", 4.0, BcdOfDigit(4));
-    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"A=4", u"B=5"}));
-    Dictionary.Remove(u"A");
-    EXPECT_EQ(names(*Dictionary.SharedValues()), Names({u"C=3", u"B=5"}));
-    // Earlier records are left as they were.
-    EXPECT_EQ(names(*first), Names({u"A=1", u"B=2", u"C=3"}));
-    const TVariableDictionary rebuilt = TVariableDictionary::FromValues(*Dictionary.SharedValues());
-    EXPECT_EQ(rebuilt.NameList(), Names({u"C", u"B"}));
-    EXPECT_EQ(rebuilt.GetValueItems(rebuilt.GetNumberItems(u"B")), 5.0);
-    Dictionary.Clear();
-    EXPECT_TRUE(Dictionary.SharedValues()->empty());
+    EXPECT_EQ(values[1].Value, 1.0);
+
+    const TVariableDictionary rebuilt = TVariableDictionary::FromValues(values);
+    EXPECT_EQ(rebuilt.NameList(), Names({u"C", u"A"}));
+    EXPECT_EQ(rebuilt.GetValueItems(rebuilt.GetNumberItems(u"A")), 1.0);
+    EXPECT_TRUE(Dictionary.NamedValues({}).empty());
+}
+
+// A copy (a snapshot for another thread) finds its own entries by name and keeps them when the
+// original changes or goes.
+TEST_F(VariableDictionaryTest, CopiesAreIndependent) {
+    AddAbc();
+    auto original = std::make_unique<TVariableDictionary>(Dictionary);
+    TVariableDictionary copy(*original);
+    TVariableDictionary assigned;
+    assigned = *original;
+    original->AddOrSetValue(u"A", 9.0, BcdOfDigit(9));
+    original->Remove(u"B");
+    original.reset();
+    for (const TVariableDictionary* dictionary : {&copy, &assigned}) {
+        EXPECT_EQ(dictionary->NameList(), Names({u"A", u"B", u"C"}));
+        EXPECT_EQ(dictionary->GetValueItems(dictionary->GetNumberItems(u"a")), 1.0);
+        EXPECT_EQ(dictionary->GetNumberItems(u"B"), 1);
+    }
+    TVariableDictionary moved(std::move(copy));
+    moved.Remove(u"A");
+    EXPECT_EQ(moved.NameList(), Names({u"B", u"C"}));
+    EXPECT_EQ(moved.FindNumber(u"C"), 2);
+}
+
+TEST_F(VariableDictionaryTest, RemoveIfKeepsTheOrderOfTheRest) {
+    for (int i = 0; i < 200; ++i) {
+        const std::u16string name = u"N" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                                    std::u16string(1, static_cast<char16_t>(u'A' + i / 26));
+        Dictionary.AddOrSetValue(name, i, {}, i % 3 == 0);
+    }
+    std::vector<std::u16string> kept;
+    for (const std::u16string& name : Dictionary.NameList()) {
+        if (!Dictionary.GetStatusItems(name).IsOverwrite) {
+            kept.push_back(name);
+        }
+    }
+    Dictionary.RemoveIf([](const TVariableStatus& status) { return status.IsOverwrite; });
+    EXPECT_EQ(Dictionary.NameList(), kept);
+    EXPECT_EQ(Dictionary.Count(), 133);
+    Dictionary.AddOrSetValue(u"LAST", 1, {});
+    EXPECT_EQ(Dictionary.NameAt(133), u"LAST");
+    EXPECT_EQ(Dictionary.GetNumberItems(u"LAST"), 200);
+}
+
+// Adds, removals, moves and changes in a long random run keep the list order, the numbers and
+// the values as a plain list would, through the many holes removals leave.
+TEST_F(VariableDictionaryTest, OrderFollowsAPlainListThroughManyChanges) {
+    struct TModel {
+        std::u16string Name;
+        std::int32_t Number;
+        double Value;
+    };
+    std::vector<TModel> model;
+    std::int32_t next = 0;
+    std::mt19937 random(32);
+    const auto pick = [&](int count) {
+        return std::uniform_int_distribution<int>(0, count - 1)(random);
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const std::u16string name = u"V" +
+                                    std::u16string(1, static_cast<char16_t>(u'A' + pick(20))) +
+                                    std::u16string(1, static_cast<char16_t>(u'A' + pick(20)));
+        const auto found = std::ranges::find(model, name, &TModel::Name);
+        const int action = pick(model.size() < 50 ? 2 : 4);
+        if (action == 0) {
+            Dictionary.AddOrSetValue(name, step, {});
+            if (found == model.end()) {
+                model.push_back({name, next++, double(step)});
+            } else {
+                found->Value = step;
+            }
+        } else if (action == 1 || model.empty()) {
+            Dictionary.Remove(name);
+            if (found != model.end()) {
+                model.erase(found);
+            }
+        } else {
+            const int from = pick(int(model.size()));
+            const int to = std::clamp(from + (action == 2 ? -1 : 1), 0, int(model.size()) - 1);
+            Dictionary.MoveName(from, to);
+            const TModel moved = model[std::size_t(from)];
+            model.erase(model.begin() + from);
+            model.insert(model.begin() + to, moved);
+        }
+        ASSERT_EQ(Dictionary.Count(), int(model.size())) << step;
+        if (step % 97 == 0 || step > 3900) {
+            for (std::size_t i = 0; i < model.size(); ++i) {
+                ASSERT_EQ(Dictionary.NameAt(int(i)), model[i].Name) << step;
+                ASSERT_EQ(Dictionary.GetNumberItems(model[i].Name), model[i].Number) << step;
+                ASSERT_EQ(Dictionary.GetValueItems(model[i].Number), model[i].Value) << step;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -71,6 +71,35 @@ TEST(PanelModels, VariableRowsFollowTheNameOrder) {
     EXPECT_EQ(model.index(0).data(TVariableListModel::NameRole).toString(), QStringLiteral("PI2"));
 }
 
+// The type-ahead search skips formatting values where the name already decides; it must find
+// what a search through every row's text finds.
+TEST(PanelModels, VariableSearchFindsWhatTheRowTextsHold) {
+    TVariableDictionary dictionary;
+    dictionary.AddOrSetValue(u"ab", 1, StrToBcd(u"1"));
+    dictionary.AddOrSetValue(u"abc", 2.5, StrToBcd(u"2.5"), true, u"note");
+    dictionary.AddOrSetValue(u"b", 3, StrToBcd(u"3"));
+    dictionary.AddOrSetValue(u"ab2", 25, StrToBcd(u"25"));
+    TVariableListModel model(dictionary, nullptr);
+    const Qt::MatchFlags wrap = Qt::MatchStartsWith | Qt::MatchWrap;
+    for (const QString& sought :
+         {QStringLiteral("a"), QStringLiteral("AB"), QStringLiteral("abc"), QStringLiteral("abc "),
+          QStringLiteral("ABC = 2.5 [n"), QStringLiteral("ab = 1"), QStringLiteral("ab = 2"),
+          QStringLiteral("b = 3"), QStringLiteral("x"), QString()}) {
+        for (const int start : {0, 2, 3}) {
+            for (const int hits : {1, -1}) {
+                for (const Qt::MatchFlags flags :
+                     {wrap, Qt::MatchFlags(Qt::MatchStartsWith), wrap | Qt::MatchCaseSensitive}) {
+                    const QModelIndex from = model.index(start);
+                    EXPECT_EQ(
+                        model.match(from, Qt::DisplayRole, sought, hits, flags),
+                        model.QAbstractListModel::match(from, Qt::DisplayRole, sought, hits, flags))
+                        << sought.toStdString() << " from " << start << " hits " << hits;
+                }
+            }
+        }
+    }
+}
+
 TEST(PanelModels, RecordRowsShowTheSavedTextsUnchanged) {
     std::vector<std::u16string> records{u"a; 1+2", u""};
     TExpressionListModel model(records, nullptr);

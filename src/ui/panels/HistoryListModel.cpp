@@ -47,9 +47,18 @@ QVariant THistoryListModel::data(const QModelIndex& index, int role) const {
 }
 
 void THistoryListModel::UpdateListBox() {
-    beginResetModel();
     FRowFormat = FFormat;
-    FRowCount = static_cast<int>(FHistory.size());
+    const int count = static_cast<int>(FHistory.size());
+    if (count == FRowCount) {
+        // The rows stay, only what they show may be new: the view repaints the rows on show
+        // instead of laying out every row again, as a reset would.
+        if (count > 0) {
+            emit dataChanged(index(0), index(count - 1));
+        }
+        return;
+    }
+    beginResetModel();
+    FRowCount = count;
     endResetModel();
 }
 

@@ -25,7 +25,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Rebuilds every row from the store.
+    // Shows the store as it is now (and the number format given): the rows are laid out again
+    // only when their number changed.
     void UpdateListBox();
     void SetNumberFormat(const TPanelNumberFormat& format) { FFormat = format; }
     const TPanelNumberFormat& NumberFormat() const { return FFormat; }

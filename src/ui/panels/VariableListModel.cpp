@@ -25,7 +25,7 @@ QVariant TVariableListModel::data(const QModelIndex& index, int role) const {
         index.row() >= FDictionary.Count()) {
         return {};
     }
-    const std::u16string& name = FDictionary.NameList()[static_cast<std::size_t>(index.row())];
+    const std::u16string& name = FDictionary.NameAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: {
@@ -44,10 +44,48 @@ QVariant TVariableListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QModelIndexList TVariableListModel::match(const QModelIndex& start, int role, const QVariant& value,
+                                          int hits, Qt::MatchFlags flags) const {
+    const Qt::MatchFlags type = flags & Qt::MatchTypeMask;
+    if (role != Qt::DisplayRole || type != Qt::MatchStartsWith || !start.isValid() ||
+        start.row() >= FDictionary.Count()) {
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    }
+    const QString sought = value.toString();
+    const Qt::CaseSensitivity sensitivity =
+        flags.testFlag(Qt::MatchCaseSensitive) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    QModelIndexList found;
+    const int count = FDictionary.Count();
+    const int rows = flags.testFlag(Qt::MatchWrap) ? count : count - start.row();
+    for (int step = 0; step < rows && (hits < 0 || found.size() < hits); ++step) {
+        const int row = (start.row() + step) % count;
+        const std::u16string& name = FDictionary.NameAt(row);
+        const QStringView nameView(name.data(), static_cast<qsizetype>(name.size()));
+        const bool isMatch =
+            sought.size() <= nameView.size()
+                ? nameView.startsWith(sought, sensitivity)
+                : sought.startsWith(nameView, sensitivity) &&
+                      index(row).data(role).toString().startsWith(sought, sensitivity);
+        if (isMatch) {
+            found.append(index(row));
+        }
+    }
+    return found;
+}
+
 void TVariableListModel::UpdateListBox() {
-    beginResetModel();
     FRowFormat = FFormat;
-    FRowCount = FDictionary.Count();
+    const int count = FDictionary.Count();
+    if (count == FRowCount) {
+        // The rows stay, only what they show may be new: the view repaints the rows on show
+        // instead of laying out every row again, as a reset would.
+        if (count > 0) {
+            emit dataChanged(index(0), index(count - 1));
+        }
+        return;
+    }
+    beginResetModel();
+    FRowCount = count;
     endResetModel();
 }
 

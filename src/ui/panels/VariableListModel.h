@@ -24,6 +24,10 @@ public:
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // The list's type-ahead search: a row whose name cannot begin the text sought is passed over
+    // without formatting its value.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override;
 
     void UpdateListBox();
     void SetNumberFormat(const TPanelNumberFormat& format) { FFormat = format; }
