@@ -12,7 +12,7 @@ set -eu
 packages="g++ cmake make libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
           qt6-base-dev libgl-dev fonts-noto-cjk xvfb xauth openbox x11-utils xdotool
           desktop-file-utils appstream groff-base dpkg-dev cmark-gfm clang-format
-          g++-mingw-w64-x86-64-posix googletest wine wine64"
+          g++-mingw-w64-x86-64-posix googletest wine wine64 locales-all libc-l10n"
 if [ "$#" -gt 0 ]; then
     packages="$*"
 fi
