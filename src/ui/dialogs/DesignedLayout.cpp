@@ -3,6 +3,7 @@
 #include "ui/dialogs/DesignedLayout.h"
 
 #include "ui/main/UiFont.h"
+#include "ui/main/WindowPlacement.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -76,9 +77,10 @@ void TDesignedLayout::Apply() {
             if (before.left() >= left) {
                 continue;
             }
-            const bool sharesRow = std::any_of(FItems.begin(), FItems.end(), [&](const TItem& item) {
-                return item.Design.left() == left && item.Design.top() == before.top();
-            });
+            const bool sharesRow =
+                std::any_of(FItems.begin(), FItems.end(), [&](const TItem& item) {
+                    return item.Design.left() == left && item.Design.top() == before.top();
+                });
             if (sharesRow) {
                 const int gap = std::max(0, left - before.left() - before.width());
                 const int end = before.left() + columnShift[before.left()] + sizes[i].width();
@@ -103,11 +105,13 @@ void TDesignedLayout::Apply() {
                 QSize(placed.right() + 1 + rightMargin, placed.bottom() + 1 + bottomMargin));
         }
     }
-    // A dialog centred for its designed size stays centred.
+    // A dialog placed for its designed size stays centred where it was, and on its screen.
     const QSize growth = client - FDialog.size();
     FDialog.setFixedSize(client);
     if (FDialog.testAttribute(Qt::WA_Moved)) {
-        FDialog.move(FDialog.pos() - QPoint(growth.width() / 2, growth.height() / 2));
+        const QRect frame =
+            OuterGeometry(FDialog).translated(-growth.width() / 2, -growth.height() / 2);
+        FDialog.move(WhollyInside(frame, ScreenAreaOf(frame)));
     }
 }
 

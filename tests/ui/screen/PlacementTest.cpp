@@ -137,7 +137,8 @@ TEST_F(WindowPlacementUnderOpenbox, AfterAStartUpMessageTheWindowOpensWhereItWas
         // The second start begins from what the first stored.
         for (int start = 1; start <= (&c == cases ? 2 : 1); ++start) {
             const QPoint stored = start == 1 ? QPoint(c.Left, c.Top) : c.Expected;
-            WriteSettings("\xef\xbb\xbf" + QStringLiteral("[Position]\r\nLeft=%1\r\nTop=%2\r\n"
+            WriteSettings("\xef\xbb\xbf" +
+                          QStringLiteral("[Position]\r\nLeft=%1\r\nTop=%2\r\n"
                                          "Width=328\r\nHeight=424\r\n\r\n[Display]\r\n"
                                          "SignificantDigits=abc\r\n\r\n")
                               .arg(stored.x())
@@ -175,16 +176,16 @@ TEST_F(WindowPlacementUnderOpenbox, AfterAScaleChangeWindowAndPanelsAreWhollyOnT
         Start(scale);
         const QRect screen = Available();
         const QRect main = OuterGeometry(Window());
-        EXPECT_TRUE(screen.contains(main)) << scale << ": main window at " << main.x() << ","
-                                           << main.y() << " " << main.width() << "x"
-                                           << main.height();
+        EXPECT_TRUE(screen.contains(main))
+            << scale << ": main window at " << main.x() << "," << main.y() << " " << main.width()
+            << "x" << main.height();
         for (const TPanelKind kind : Panels) {
             TBasePanelForm& panel = Panel(kind);
             ASSERT_TRUE(panel.isVisible()) << int{kind};
             (void)QTest::qWaitFor([&] { return IsFramed(panel); }, 2000);
             const QRect frame = panel.frameGeometry();
-            EXPECT_TRUE(screen.contains(frame)) << scale << ": panel " << int{kind} << " at " << frame.x()
-                                                << "," << frame.y();
+            EXPECT_TRUE(screen.contains(frame))
+                << scale << ": panel " << int{kind} << " at " << frame.x() << "," << frame.y();
             // Beside the window where the screen has room on one side; else on the side with
             // more room, covering the window no more than the room it lacks.
             const int room = std::max(main.left() - screen.left(), screen.right() - main.right());
