@@ -13,9 +13,11 @@ window="g++ cmake make qt6-base-dev libgl-dev fonts-noto-cjk cmark-gfm"
 # The tests: GoogleTest, GMP and MPFR as oracles of the numbers; Xvfb for the screenshot tests,
 # openbox with xprop and xdotool for those under a window manager; the packaging tests validate
 # the desktop entry, the metainfo and the man pages, and CPack's Debian package asks dpkg-shlibdeps
-# for its library dependencies; the test command checks the format with clang-format.
+# for its library dependencies; the test command checks the format with clang-format; the
+# window's test of system messages in Japanese needs the C library's translations and a Japanese
+# locale.
 tests="libgtest-dev libgmock-dev libgmp-dev libmpfr-dev xvfb xauth openbox x11-utils xdotool
-       desktop-file-utils appstream groff-base dpkg-dev clang-format"
+       desktop-file-utils appstream groff-base dpkg-dev clang-format locales-all libc-l10n"
 bench="libbenchmark-dev"
 # The Windows stage cross-compiles the core and kalvio-cli with MinGW-w64 against GoogleTest's
 # sources and runs their tests under wine.

@@ -173,7 +173,7 @@ void CreateFolderOf(const fs::path& fileName) {
     if (!folder.empty() && !fs::is_directory(folder, error)) {
         fs::create_directories(folder, error);
         if (error) {
-            throw EIniFileError("Cannot create the folder", folder, error.message());
+            throw EIniFileError(FileAction::CreateFolder, folder, error);
         }
     }
 }
@@ -448,7 +448,7 @@ void TAppData::Clear(const std::filesystem::path& fileName, const TAppDataLists&
     std::error_code error;
     fs::remove(fileName, error);
     if (error) {
-        throw EIniFileError("Cannot delete", fileName, error.message());
+        throw EIniFileError(FileAction::Delete, fileName, error);
     }
     *this = TAppData{};
     Read(fileName, lists);

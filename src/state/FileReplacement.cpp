@@ -33,15 +33,7 @@ constexpr std::string_view TemporarySuffix = ".tmp";
 constexpr int MaxLinkDepth = 40;
 constexpr int MaxBackups = 100000;
 
-std::string SystemError(int error) {
-    return std::generic_category().message(error);
-}
-
 #ifdef _WIN32
-std::string WindowsError(DWORD error) {
-    return std::system_category().message(static_cast<int>(error));
-}
-
 // "wbx" is not honoured by every Windows C runtime (wine's ignores the x): the exclusive create
 // is asked of the system itself.
 std::FILE* CreateExclusive(const fs::path& fileName) {
@@ -135,11 +127,12 @@ fs::path ResolveLinks(const fs::path& fileName) {
         }
         const fs::path target = fs::read_symlink(path, error);
         if (error) {
-            throw EIniFileError("Cannot follow the link", path, error.message());
+            throw EIniFileError(FileAction::FollowLink, path, error);
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    throw EIniFileError("Cannot follow the link", fileName, SystemError(ELOOP));
+    throw EIniFileError(FileAction::FollowLink, fileName,
+                        std::error_code(ELOOP, std::generic_category()));
 }
 
 bool IsWriteProtected(const fs::path& fileName) {
@@ -179,11 +172,11 @@ fs::path KeepBackup(const fs::path& fileName) {
             return backup;
         }
         if (error != std::errc::file_exists) {
-            throw EIniFileError("Cannot keep a backup of", fileName, error.message());
+            throw EIniFileError(FileAction::KeepBackup, fileName, error);
         }
         lastError = error;
     }
-    throw EIniFileError("Cannot keep a backup of", fileName, lastError.message());
+    throw EIniFileError(FileAction::KeepBackup, fileName, lastError);
 }
 
 TFileReplacement::TFileReplacement(const fs::path& fileName) : FTarget(ResolveLinks(fileName)) {
@@ -209,7 +202,8 @@ void TFileReplacement::CreateTemporary() {
         FFile.reset(std::fopen(FTemporary.c_str(), "wbxe"));
 #endif
         if (!FFile) {
-            throw EIniFileError("Cannot create", FTemporary, SystemError(errno));
+            throw EIniFileError(FileAction::Create, FTemporary,
+                                std::error_code(errno, std::generic_category()));
         }
 #ifdef _WIN32
         break;
@@ -225,7 +219,8 @@ void TFileReplacement::CreateTemporary() {
         }
         FFile.reset();
         if (attempt == 3) {
-            throw EIniFileError("Cannot create", FTemporary, SystemError(ENOENT));
+            throw EIniFileError(FileAction::Create, FTemporary,
+                                std::error_code(ENOENT, std::generic_category()));
         }
 #endif
     }
@@ -245,7 +240,8 @@ void TFileReplacement::CreateTemporary() {
 
 void TFileReplacement::Write(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), FFile.get()) != bytes.size()) {
-        throw EIniFileError("Cannot write", FTemporary, SystemError(errno));
+        throw EIniFileError(FileAction::Write, FTemporary,
+                            std::error_code(errno, std::generic_category()));
     }
 }
 
@@ -253,7 +249,8 @@ void TFileReplacement::Commit() {
     // The bytes reach the disk before the rename, so a power loss cannot leave an empty file
     // behind the new name.
     if (std::fflush(FFile.get()) != 0) {
-        throw EIniFileError("Cannot write", FTemporary, SystemError(errno));
+        throw EIniFileError(FileAction::Write, FTemporary,
+                            std::error_code(errno, std::generic_category()));
     }
 #ifdef _WIN32
     const bool isSynced = _commit(_fileno(FFile.get())) == 0;
@@ -261,10 +258,12 @@ void TFileReplacement::Commit() {
     const bool isSynced = ::fsync(fileno(FFile.get())) == 0;
 #endif
     if (!isSynced) {
-        throw EIniFileError("Cannot write", FTemporary, SystemError(errno));
+        throw EIniFileError(FileAction::Write, FTemporary,
+                            std::error_code(errno, std::generic_category()));
     }
     if (std::fclose(FFile.release()) != 0) {
-        throw EIniFileError("Cannot write", FTemporary, SystemError(errno));
+        throw EIniFileError(FileAction::Write, FTemporary,
+                            std::error_code(errno, std::generic_category()));
     }
 #ifdef _WIN32
     // The new file takes the old one's attributes (hidden, say), then its place in one step.
@@ -276,13 +275,15 @@ void TFileReplacement::Commit() {
     }
     if (!MoveFileExW(FTemporary.c_str(), FTarget.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        throw EIniFileError("Cannot replace", FTarget, WindowsError(GetLastError()));
+        throw EIniFileError(
+            FileAction::Replace, FTarget,
+            std::error_code(static_cast<int>(GetLastError()), std::system_category()));
     }
 #else
     std::error_code error;
     fs::rename(FTemporary, FTarget, error);
     if (error) {
-        throw EIniFileError("Cannot replace", FTarget, error.message());
+        throw EIniFileError(FileAction::Replace, FTarget, error);
     }
 #endif
     FIsCommitted = true;

@@ -157,13 +157,14 @@ TIniFile TIniFile::LoadFromFile(const std::filesystem::path& fileName) {
         return {};
     }
     if (error) {
-        throw EIniFileError("Cannot read", fileName, error.message());
+        throw EIniFileError(FileAction::Read, fileName, error);
     }
     if (fs::is_directory(status)) {
-        throw EIniFileError("Cannot read", fileName, std::generic_category().message(EISDIR));
+        throw EIniFileError(FileAction::Read, fileName,
+                            std::error_code(EISDIR, std::generic_category()));
     }
     if (!fs::is_regular_file(status)) {
-        throw EIniFileError("Cannot read", fileName, "not a regular file");
+        throw EIniFileError(FileAction::Read, fileName, "not a regular file");
     }
     struct TFileCloser {
         void operator()(std::FILE* file) const { std::fclose(file); }
@@ -174,14 +175,15 @@ TIniFile TIniFile::LoadFromFile(const std::filesystem::path& fileName) {
     std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(fileName.c_str(), "rbe"));
 #endif
     if (!file) {
-        throw EIniFileError("Cannot open", fileName, std::generic_category().message(errno));
+        throw EIniFileError(FileAction::Open, fileName,
+                            std::error_code(errno, std::generic_category()));
     }
     const std::uintmax_t size = fs::file_size(fileName, error);
     if (error) {
-        throw EIniFileError("Cannot read", fileName, error.message());
+        throw EIniFileError(FileAction::Read, fileName, error);
     }
     if (size > MaxFileSize) {
-        throw EIniFileError("Cannot read", fileName,
+        throw EIniFileError(FileAction::Read, fileName,
                             "the file is larger than a settings file can be");
     }
     // Read straight into the one buffer the lines will refer to; a file that grew meanwhile is
@@ -189,7 +191,8 @@ TIniFile TIniFile::LoadFromFile(const std::filesystem::path& fileName) {
     auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
     const std::size_t read = std::fread(bytes.get(), 1, static_cast<std::size_t>(size), file.get());
     if (std::ferror(file.get())) {
-        throw EIniFileError("Cannot read", fileName, std::generic_category().message(errno));
+        throw EIniFileError(FileAction::Read, fileName,
+                            std::error_code(errno, std::generic_category()));
     }
     return ParseOwned(std::move(bytes), read);
 }

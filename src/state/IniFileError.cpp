@@ -24,6 +24,13 @@ std::string ErrorMessage(std::string_view action, const std::filesystem::path& f
 
 EIniFileError::EIniFileError(std::string_view action, const std::filesystem::path& fileName,
                              std::string_view reason)
-    : std::runtime_error(ErrorMessage(action, fileName, reason)) {}
+    : std::runtime_error(ErrorMessage(action, fileName, reason)), FAction(action), FFile(fileName),
+      FReason(reason) {}
+
+EIniFileError::EIniFileError(std::string_view action, const std::filesystem::path& fileName,
+                             std::error_code code)
+    : EIniFileError(action, fileName, code.message()) {
+    FCode = code;
+}
 
 } // namespace kalvio

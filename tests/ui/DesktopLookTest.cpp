@@ -221,6 +221,33 @@ TEST_F(DesktopLookTest, EveryTextIsReadableUnderADarkDesktop) {
         << "back in the light look";
 }
 
+// Where an entry or the result display ends is seen in both looks while another control has the
+// keyboard: its border reaches 3:1 against what it holds.
+TEST_F(DesktopLookTest, EntryBordersShowInBothLooksWithoutTheFocus) {
+    const auto expectBorder = [](QWidget& window, QWidget& entry, const char* what) {
+        const QImage image = window.grab().toImage();
+        const QPoint corner = entry.mapTo(&window, QPoint());
+        const int middle = corner.y() + entry.height() / 2;
+        const QRgb border = image.pixel(corner.x(), middle);
+        const QRgb inside = image.pixel(corner.x() + 4, middle);
+        EXPECT_GE(Contrast(border, inside), 3.0) << what;
+    };
+    for (const bool isDark : {false, true}) {
+        QApplication::setPalette(isDark ? DarkerPalette() : FDesktopPalette);
+        const char* look = isDark ? "dark" : "light";
+        auto& field = *Window().findChild<QLineEdit*>("ExpressionEdit");
+        Window().findChild<QWidget*>("CopyBtn")->setFocus();
+        ASSERT_FALSE(field.hasFocus());
+        expectBorder(Window(), field, look);
+        expectBorder(Window(), *Window().findChild<QWidget*>("ResultPanel"), look);
+        OnNextDialog<TSettingDialog>([&](TSettingDialog& dialog) {
+            dialog.findChild<QWidget*>("Button1")->setFocus();
+            expectBorder(dialog, *dialog.findChild<QLineEdit*>("HistoryEdit"), look);
+        });
+        Key(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+}
+
 // A platform theme that hands each widget the desktop's palette while it restyles (qt6ct does
 // after a change of scheme) does not leave the field in the desktop's colours.
 TEST_F(DesktopLookTest, AWidgetHandedTheDesktopsPaletteGetsTheWindowsLookBack) {

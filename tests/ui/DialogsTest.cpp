@@ -6,6 +6,8 @@
 #include "ui/dialogs/PhysicalConstantsWin.h"
 #include "ui/dialogs/SettingDlg.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -314,6 +316,93 @@ TEST_F(PanelsTest, AboutBoxShowsNameAndVersionAndClosesWithEnterOrEscape) {
         Trigger("AboutAction");
         EXPECT_TRUE(isClosed) << key;
     }
+}
+
+// ---- Any desktop font ------------------------------------------------------------------------
+
+// What a widget shows that must be whole: its caption, each line of a label, an entry's text.
+QStringList ShownTexts(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        return label->text().split(u'\n');
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return {button->text()};
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        return {edit->text()};
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i) {
+            items << combo->itemText(i);
+        }
+        return items;
+    }
+    return {};
+}
+
+// The room a widget leaves its text: a button or box its frame and indicator, an entry its
+// frame and margins.
+int TextRoom(const QWidget& widget) {
+    const int text = widget.fontMetrics().horizontalAdvance(ShownTexts(widget).join(QString()));
+    if (qobject_cast<const QLabel*>(&widget) != nullptr) {
+        return widget.contentsRect().width();
+    }
+    if (qobject_cast<const QLineEdit*>(&widget) != nullptr) {
+        return widget.contentsRect().width() - 6;
+    }
+    // Buttons, check boxes and lists: what their style adds around the text.
+    return widget.width() - (widget.sizeHint().width() - text);
+}
+
+// A platform theme with a large font (qt6ct's default at a high dpi, or a user's choice) hands
+// it to every widget that has no font of its own. Every caption and entry of every dialog is
+// still whole, and each dialog grows around its widgets.
+TEST(DialogsUnderALargeDesktopFont, NoCaptionOrEntryIsCut) {
+    const QFont saved = QApplication::font();
+    QFont large(QStringLiteral("DejaVu Sans"));
+    large.setPixelSize(22);
+    QApplication::setFont(large);
+    TSettingDialog settings(nullptr);
+    TAppData values;
+    values.HistoryCount = 1000;
+    values.SignificantDigits = 15;
+    values.BcdSignificantDigits = 30;
+    settings.LoadValues(values);
+    TPhysicalConstantsForm constants(nullptr);
+    constants.findChild<QComboBox*>("PhysicalCombo")->setCurrentIndex(2);
+    constants.findChild<QLineEdit*>("VariableEdit")->setText(QStringLiteral("EPSILON0"));
+    TAboutForm about(nullptr);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&settings, &constants, &about}) {
+        for (QWidget* child : dialog->findChildren<QWidget*>()) {
+            if (!child->testAttribute(Qt::WA_SetFont)) {
+                child->setFont(large);
+            }
+        }
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        for (QWidget* child : dialog->findChildren<QWidget*>()) {
+            if (!child->isVisible() || child->parentWidget() != dialog) {
+                continue;
+            }
+            const QFontMetrics metrics = child->fontMetrics();
+            for (const QString& text : ShownTexts(*child)) {
+                EXPECT_LE(metrics.horizontalAdvance(text), TextRoom(*child))
+                    << dialog->objectName().toStdString() << " "
+                    << child->objectName().toStdString() << ": " << text.toStdString();
+            }
+            const int lines = static_cast<int>(ShownTexts(*child).size());
+            if (qobject_cast<QLabel*>(child) != nullptr) {
+                EXPECT_LE(lines * metrics.height(), child->height())
+                    << dialog->objectName().toStdString() << " "
+                    << child->objectName().toStdString();
+            }
+            EXPECT_TRUE(QRect(QPoint(), dialog->size()).contains(child->geometry()))
+                << dialog->objectName().toStdString() << " " << child->objectName().toStdString();
+        }
+        dialog->hide();
+    }
+    QApplication::setFont(saved);
 }
 
 } // namespace

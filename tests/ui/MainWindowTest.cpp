@@ -4,6 +4,7 @@
 #include "ui/dialogs/DialogActions.h"
 #include "ui/keypads/FunctionKeyFrm.h"
 #include "ui/keypads/NumericKeyFrm.h"
+#include "ui/main/CalcResultViewerWidget.h"
 #include "ui/main/MainActions.h"
 #include "ui/panels/BasePanelWin.h"
 #include "ui/panels/PanelWindows.h"
@@ -281,6 +282,24 @@ TEST_F(MainWindowTest, CopyPutsTheShownResultOnTheClipboard) {
     Key(Qt::Key_Return);
     Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("1,234.5"));
+}
+
+// -1 in binary is 64 digits, too many to read in the display's width: its end is drawn at a
+// readable size, and the whole value is the display's tooltip and what Copy copies.
+TEST_F(MainWindowTest, AResultTooLongToReadIsWholeInTheTooltipAndOnCopy) {
+    Type(QStringLiteral("-1"));
+    Key(Qt::Key_Return);
+    Type(QStringLiteral("@BIN"));
+    Key(Qt::Key_Return);
+    auto& viewer = *Window().findChild<TCalcResultViewerWidget*>("CalcResultViewer");
+    const QString whole = QStringLiteral("0b") + QString(64, u'1');
+    ASSERT_EQ(viewer.ShownText(), whole);
+    EXPECT_GE(viewer.FittedFontPixelSize(viewer.DrawnText(whole)),
+              TCalcResultViewerWidget::SmallestFontSize);
+    EXPECT_TRUE(viewer.DrawnText(whole).startsWith(u'…'));
+    EXPECT_EQ(viewer.toolTip(), whole);
+    Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
 }
 
 TEST_F(MainWindowTest, PasteDropsGroupingOfOneNumberAndKeepsTheFirstLine) {

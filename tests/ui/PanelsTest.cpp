@@ -558,5 +558,28 @@ TEST(WindowPlacement, AStoredPlaceOffTheDesktopIsNotAppliedAndNoSizeExceedsIt) {
     }
 }
 
+// A window placed for the user lies wholly in the screen's free area, moved as little as
+// possible; one larger than the area keeps its title bar (top left) in it.
+TEST(WindowPlacement, AWindowGoesWhollyIntoTheAreaByTheShortestMove) {
+    const QRect area(0, 0, 640, 512);
+    const struct {
+        QRect Frame;
+        QPoint Expected;
+    } cases[] = {
+        {{100, 100, 300, 250}, {100, 100}},  // already inside
+        {{300, 480, 330, 440}, {300, 72}},   // low after a change of scale: bottom key row
+        {{-200, 30, 330, 440}, {0, 30}},     // hanging off the left edge
+        {{500, -24, 330, 440}, {310, 0}},    // title bar above the screen
+        {{-50, -50, 900, 700}, {0, 0}},      // larger than the area
+        {{2000, 2000, 330, 440}, {310, 72}}, // wholly off it
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(WhollyInside(c.Frame, area), c.Expected) << c.Frame.x() << "," << c.Frame.y();
+    }
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    EXPECT_FALSE(PlaceWhollyOnScreen(Max, Max, QSize(300, 200)));
+    EXPECT_FALSE(PlaceWhollyOnScreen(std::numeric_limits<std::int32_t>::min(), 0, QSize(30, 20)));
+}
+
 } // namespace
 } // namespace kalvio

@@ -37,5 +37,28 @@ TEST(ResultViewerWidget, AWideTextShrinksUntilItFits) {
     EXPECT_FALSE(viewer.grab().isNull());
 }
 
+// -1 in binary is 64 digits: never drawn below a readable size, the end (the low digits) shown
+// after an ellipsis, the whole value in the tooltip. A text that fits has no tooltip.
+TEST(ResultViewerWidget, ATextTooWideToReadShowsItsEndAndKeepsTheWhole) {
+    TCalcResultViewerWidget viewer(nullptr);
+    viewer.resize(318, 36);
+    viewer.show();
+    const QString digits = QString(63, u'1') + u'0';
+    viewer.ShowText(digits.toStdU16String());
+    EXPECT_EQ(viewer.FittedFontPixelSize(viewer.DrawnText(digits)),
+              TCalcResultViewerWidget::SmallestFontSize);
+    const QString drawn = viewer.DrawnText(digits);
+    EXPECT_TRUE(drawn.startsWith(u'…')) << drawn.toStdString();
+    EXPECT_TRUE(digits.endsWith(drawn.mid(1))) << "the end is shown";
+    EXPECT_GT(drawn.size(), 20);
+    EXPECT_EQ(viewer.toolTip(), digits);
+
+    viewer.ShowText(u"12345");
+    EXPECT_EQ(viewer.DrawnText(QStringLiteral("12345")), QStringLiteral("12345"));
+    EXPECT_TRUE(viewer.toolTip().isEmpty());
+    viewer.resize(20, 36);
+    EXPECT_EQ(viewer.toolTip(), QStringLiteral("12345")) << "narrowed, it is shortened";
+}
+
 } // namespace
 } // namespace kalvio

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <locale.h>
 
 namespace kalvio {
 namespace {
@@ -52,7 +53,16 @@ TEST_F(SettingsFileMessages, AFailedSaveGivesTheReasonAndCanBeTriedAgain) {
     };
     Window().close();
     ASSERT_EQ(SettingsMessages.size(), 1);
-    EXPECT_TRUE(SettingsMessages.front().contains(QStringLiteral("Is a directory")))
+    // In Japanese where the C library has the words (a Japanese locale and its messages are
+    // installed), else in its own words in brackets.
+    locale_t japanese = newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "ja_JP.UTF-8", locale_t{});
+    const QString reason = japanese != locale_t{}
+                               ? QStringLiteral(" を読み込めません：ディレクトリです")
+                               : QStringLiteral(" を読み込めません（Is a directory）");
+    if (japanese != locale_t{}) {
+        freelocale(japanese);
+    }
+    EXPECT_TRUE(SettingsMessages.front().contains(FilePath() + reason))
         << SettingsMessages.front().toStdString();
     EXPECT_NE(FileBytes().find("Name=NEU"), std::string::npos) << "saved on the second try";
 }

@@ -15,7 +15,8 @@ namespace kalvio {
 namespace {
 
 // The calculator window's colours, each background with its text. Dialogs are made when they
-// are opened, so a style sheet's cost does not fall on the start.
+// are opened, so a style sheet's cost does not fall on the start. A focused button's wider
+// border takes from its padding: the caption keeps its room.
 QString DialogStyleSheet(TLook look) {
     const TWindowColours& colours = WindowColours(look);
     const TButtonStyle& button = ButtonStyle(QStringLiteral("TopBarBtnStyle"), look);
@@ -25,13 +26,14 @@ QString DialogStyleSheet(TLook look) {
                           " border-radius: 3px; padding: 2px 6px; }"
                           "QPushButton:pressed { background-color: %6; }"
                           "QPushButton:default { border-color: #7f9bb8; }"
-                          "QPushButton:focus { border: 2px solid %7; }"
-                          "QLineEdit { background-color: %8; color: %9; border: 1px solid %5;"
+                          "QPushButton:focus { border: 2px solid %7; padding: 1px 5px; }"
+                          "QLineEdit { background-color: %8; color: %9; border: 1px solid %10;"
                           " border-radius: 2px; padding: 0px 3px; }"
                           "QLineEdit:focus { border-color: %7; }")
         .arg(colours.Window.name(), colours.WindowText.name(), button.Face.name(),
              button.Text.name(), button.Border.name(), button.PressedFace.name(),
-             colours.Focus.name(), colours.Base.name(), colours.BaseText.name());
+             colours.Focus.name(), colours.Base.name(), colours.BaseText.name(),
+             colours.Border.name());
 }
 
 } // namespace

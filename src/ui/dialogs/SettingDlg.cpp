@@ -4,6 +4,7 @@
 
 #include "calculator/SettingEntries.h"
 #include "state/AppData.h"
+#include "ui/dialogs/DesignedLayout.h"
 #include "ui/dialogs/DialogLook.h"
 
 #include <QCheckBox>
@@ -20,6 +21,7 @@ constexpr int Left = 16;
 constexpr int EditLeft = 122;
 constexpr int EditWidth = 49;
 constexpr int RowHeight = 22;
+constexpr QSize DesignClientSize(188, 319);
 
 int IntegerOf(const QLineEdit* edit) {
     return StrToInt(edit->text().toStdU16String()).value_or(0);
@@ -29,10 +31,13 @@ int IntegerOf(const QLineEdit* edit) {
 
 TSettingDialog::TSettingDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SettingDialog"));
-    SetDialogLook(*this, QStringLiteral("設定"), QSize(188, 319));
+    SetDialogLook(*this, QStringLiteral("設定"), DesignClientSize);
+    FLayout = new TDesignedLayout(*this, DesignClientSize);
 
     FButton1 = AddDialogButton(*this, "Button1", QStringLiteral("OK"), QPoint(10, 288));
     FButton2 = AddDialogButton(*this, "Button2", QStringLiteral("キャンセル"), QPoint(98, 288));
+    FLayout->Add(FButton1, FButton1->geometry());
+    FLayout->Add(FButton2, FButton2->geometry());
     FButton1->setDefault(true);
     connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
     connect(FButton2, &QPushButton::clicked, this, &QDialog::reject);
@@ -45,7 +50,7 @@ TSettingDialog::TSettingDialog(QWidget* parent) : QDialog(parent) {
     FOpacityTrack = new QSlider(Qt::Horizontal, this);
     FOpacityTrack->setObjectName(QStringLiteral("OpacityTrack"));
     FOpacityTrack->setRange(0, 50);
-    FOpacityTrack->setGeometry(Left, 248, 156, RowHeight);
+    FLayout->Add(FOpacityTrack, QRect(Left, 248, 156, RowHeight));
     FOpacityTrack->hide();
     AddLabel("OpacityLabel", QStringLiteral("透明度"), 224)->hide();
     AddLabel("Label1", QStringLiteral("表示桁数"), 160);
@@ -53,6 +58,7 @@ TSettingDialog::TSettingDialog(QWidget* parent) : QDialog(parent) {
     AddLabel("Label2", QStringLiteral("BCD表示桁数"), 192);
     FBcdSignificantDigitsEdit = AddEdit("BcdSignificantDigitsEdit", 192);
 
+    FLayout->Apply();
     SetFocusOrder({FButton1, FButton2, FRealTimeCheck, FVariableCheck, FHistoryCheck,
                    FBcdSignificantDigitsEdit, FSignificantDigitsEdit, FHistoryEdit});
 }
@@ -60,21 +66,21 @@ TSettingDialog::TSettingDialog(QWidget* parent) : QDialog(parent) {
 QLabel* TSettingDialog::AddLabel(const char* name, const QString& text, int y) {
     auto* label = new QLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(Left, y, EditLeft - Left - 4, RowHeight);
+    FLayout->Add(label, QRect(Left, y, EditLeft - Left - 4, RowHeight));
     return label;
 }
 
 QLineEdit* TSettingDialog::AddEdit(const char* name, int y) {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setGeometry(EditLeft, y, EditWidth, RowHeight);
+    FLayout->Add(edit, QRect(EditLeft, y, EditWidth, RowHeight));
     return edit;
 }
 
 QCheckBox* TSettingDialog::AddCheck(const char* name, const QString& text, int y) {
     auto* check = new QCheckBox(text, this);
     check->setObjectName(QString::fromLatin1(name));
-    check->setGeometry(Left, y, 188 - 2 * Left + 8, RowHeight);
+    FLayout->Add(check, QRect(Left, y, DesignClientSize.width() - 2 * Left + 8, RowHeight));
     return check;
 }
 

@@ -15,6 +15,7 @@ class QSlider;
 namespace kalvio {
 
 struct TAppData;
+class TDesignedLayout;
 
 // The settings dialog "設定": the history count, what is saved, real-time calculation and the
 // display digits of both arithmetic modes. It refuses to close with OK until its number fields
@@ -39,6 +40,7 @@ private:
     QLineEdit* AddEdit(const char* name, int y);
     QCheckBox* AddCheck(const char* name, const QString& text, int y);
 
+    TDesignedLayout* FLayout;
     QPushButton* FButton1;
     QPushButton* FButton2;
     QCheckBox* FHistoryCheck;

@@ -13,7 +13,6 @@ namespace kalvio {
 namespace {
 
 constexpr int VerticalInset = 5;
-constexpr int SmallestFontSize = 6;
 
 } // namespace
 
@@ -27,10 +26,12 @@ TCalcResultViewerWidget::TCalcResultViewerWidget(QWidget* parent) : QWidget(pare
 
 void TCalcResultViewerWidget::Repaint() {
     update();
+    const QString text = ShownText();
     // Setting the name tells the accessibility bus that it changed.
-    if (const QString text = ShownText(); text != accessibleName()) {
+    if (text != accessibleName()) {
         setAccessibleName(text);
     }
+    UpdateToolTip(text);
 }
 
 QString TCalcResultViewerWidget::ShownText() {
@@ -53,8 +54,23 @@ int TCalcResultViewerWidget::FittedFontPixelSize(const QString& text) const {
     return SmallestFontSize;
 }
 
+QString TCalcResultViewerWidget::DrawnText(const QString& text) const {
+    QFont smallest = font();
+    smallest.setPixelSize(SmallestFontSize);
+    return QFontMetrics(smallest).elidedText(text, Qt::ElideLeft, TextRect().width());
+}
+
+void TCalcResultViewerWidget::UpdateToolTip(const QString& text) {
+    setToolTip(DrawnText(text) != text ? text : QString());
+}
+
+void TCalcResultViewerWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateToolTip(ShownText());
+}
+
 void TCalcResultViewerWidget::paintEvent(QPaintEvent* /*event*/) {
-    const QString text = ShownText();
+    const QString text = DrawnText(ShownText());
     QFont textFont = font();
     textFont.setPixelSize(FittedFontPixelSize(text));
     QPainter painter(this);

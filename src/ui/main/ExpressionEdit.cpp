@@ -4,6 +4,7 @@
 
 #include "ui/main/EditMenuText.h"
 #include "ui/main/PasteText.h"
+#include "ui/main/StyleBook.h"
 #include "ui/main/UiFont.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <memory>
 
 namespace kalvio {
@@ -200,6 +202,18 @@ void TExpressionEdit::contextMenuEvent(QContextMenuEvent* event) {
                 [this] { PasteText(QGuiApplication::clipboard()->text()); });
     }
     menu->exec(event->globalPos());
+}
+
+// The style draws the frame in a shade of the window colour, which the dark look makes
+// invisible against the field: the border is drawn in the look's own border colour.
+void TExpressionEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (hasFocus()) {
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(WindowColours(DesktopLook()).Border);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace kalvio

@@ -118,7 +118,9 @@ void TMainForm::CreateFieldRow() {
     FExpressionEdit->setAccessibleName(QStringLiteral("計算式"));
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("ResultPanel"));
-    panel->setFrameShape(QFrame::StyledPanel);
+    // A plain box in the look's border colour: the style's frame is a shade of the window
+    // colour, which the dark look makes invisible against the display.
+    panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setBackgroundRole(QPalette::Base);
     panel->setAutoFillBackground(true);
     panel->lower();
@@ -144,6 +146,10 @@ void TMainForm::CreateFieldRow() {
 void TMainForm::ApplyLook(TLook look) {
     ApplyWindowPalette(*this, look);
     const TWindowColours& colours = WindowColours(look);
+    auto* panel = findChild<QFrame*>(QStringLiteral("ResultPanel"));
+    QPalette panelPalette = panel->palette();
+    panelPalette.setColor(QPalette::WindowText, colours.Border);
+    panel->setPalette(panelPalette);
     for (auto [label, colour] :
          {std::pair{FCalcLabel, colours.CalcLabel}, std::pair{FBcdLabel, colours.BcdLabel}}) {
         QPalette labelPalette = label->palette();
@@ -515,6 +521,10 @@ void TMainForm::moveEvent(QMoveEvent* event) {
     if (const int largest = MaxWindowScaleNumber(); FWindowScaleNumber > largest) {
         ApplyWindowScale(largest);
     }
+    if (FIsPlacing && isVisible() && (FIsTransparent || !FrameMargins(*this).isNull())) {
+        FIsPlacing = false;
+        PlaceOnScreen();
+    }
 }
 
 void TMainForm::SetTopMost(bool isTopMost) {
@@ -563,7 +573,9 @@ void TMainForm::FormShow() {
     try {
         const TSettingsReadReport report = FCalculator.Start();
         if (!report.IsEmpty()) {
-            OnSettingsMessage(this, ReadReportMessage(report));
+            // Not over the window, which is not shown yet: a box over it would make its native
+            // window now, and a place given to it afterwards would no longer mean the frame's.
+            OnSettingsMessage(nullptr, ReadReportMessage(report));
         }
     } catch (const std::exception& error) {
         // An unreadable file leaves the defaults; the window still comes up.
@@ -577,13 +589,42 @@ void TMainForm::FormShow() {
 
 // The stored place is that of the frame, as stored at the end; it is applied before the native
 // window exists, while a position still means the frame's. The size follows from the zoom step,
-// so the check of the place uses the window's real width, not the stored one.
+// so the check of the place uses the window's real width, not the stored one. Whether the framed
+// window lies wholly on its screen is known only once the window manager has framed it.
 void TMainForm::RestoreWindowGeometry() {
     const TAppData& appData = FCalculator.AppData();
+    FIsPlacing = true;
+    FStoredPlace.reset();
     if (appData.Width <= 0 || appData.Height <= 0) {
         return;
     }
-    move(PlacedPosition(pos(), appData.Left, appData.Top, size(), AvailableDesktop()));
+    FStoredPlace = PlacedPosition(pos(), appData.Left, appData.Top, size(), AvailableDesktop());
+    move(*FStoredPlace);
+}
+
+// The frame goes where it was stored (or where the platform put it), then wholly onto the screen
+// that shows it: after another scale or on a smaller screen the stored place may leave the
+// bottom key row or the title bar out of reach.
+void TMainForm::PlaceOnScreen() {
+    const QRect outer = OuterGeometry(*this);
+    const QRect wanted(FStoredPlace.value_or(outer.topLeft()), outer.size());
+    const QPoint place = WhollyInside(wanted, ScreenAreaOf(wanted));
+    if (place != outer.topLeft()) {
+        move(place);
+    }
+    FPanelWindows.MainWindowPlaced();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FIsPlacing) {
+        // Without a window manager no frame ever comes: the place is checked as it is.
+        QTimer::singleShot(ClientPlaceWaitMs, this, [this] {
+            if (std::exchange(FIsPlacing, false)) {
+                PlaceOnScreen();
+            }
+        });
+    }
 }
 
 void TMainForm::RestoreWindowStyle() {
@@ -654,8 +695,8 @@ void TMainForm::WriteSettings() {
             }
             return;
         } catch (const std::exception& error) {
-            if (!OnSaveFailed(this, SaveFailedMessage(FCalculator.SettingsFile(),
-                                                      QString::fromUtf8(error.what())))) {
+            if (!OnSaveFailed(
+                    this, SaveFailedMessage(FCalculator.SettingsFile(), FileErrorText(error)))) {
                 return;
             }
         }

@@ -88,6 +88,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void WriteSettings();
@@ -126,6 +127,7 @@ private:
     // Start.
     void AssignFunctionKeys();
     void RestoreWindowGeometry();
+    void PlaceOnScreen();
     void RestoreWindowStyle();
     void RestoreKeypadsAndPanels();
     void ApplyWindowFlags(bool isTopMost, bool isTransparent);
@@ -181,6 +183,10 @@ private:
     bool FIsSaved = false;
     // Where the client area goes back to once the window manager has taken or given the frame.
     std::optional<QPoint> FClientPlace;
+    // From the start until the window manager has framed the window: the frame's stored place,
+    // if one could be applied.
+    bool FIsPlacing = false;
+    std::optional<QPoint> FStoredPlace;
 };
 
 } // namespace kalvio

@@ -5,6 +5,7 @@
 #include "state/SettingsReadReport.h"
 
 #include <QString>
+#include <exception>
 #include <filesystem>
 
 namespace kalvio {
@@ -15,5 +16,10 @@ namespace kalvio {
 QString ReadReportMessage(const TSettingsReadReport& report);
 QString SaveFailedMessage(const std::filesystem::path& file, const QString& reason);
 QString NotSavedMessage(const std::filesystem::path& file);
+
+// Why a file operation failed, in Japanese: what could not be done to which file, then the
+// system's reason as the C library says it in Japanese, or its own words in brackets where it
+// has no Japanese for them.
+QString FileErrorText(const std::exception& error);
 
 } // namespace kalvio

@@ -86,7 +86,7 @@ const TWindowColours LightColours = {
     .Selected = QColor(0xcf, 0xe0, 0xf5),
     .Separator = QColor(0xd3, 0xd3, 0xd3),
     .Focus = QColor(0x1f, 0x6f, 0xb2),
-    .Border = QColor(0xb9, 0xbe, 0xc8),
+    .Border = QColor(0x8a, 0x91, 0x9e),
 };
 
 const TWindowColours DarkColours = {
@@ -100,7 +100,7 @@ const TWindowColours DarkColours = {
     .Selected = QColor(0x2d, 0x4a, 0x6e),
     .Separator = QColor(0x3a, 0x3f, 0x48),
     .Focus = QColor(0x7a, 0xb8, 0xff),
-    .Border = QColor(0x55, 0x5c, 0x68),
+    .Border = QColor(0x7a, 0x82, 0x8f),
 };
 
 TButtonStyle StyleOf(const TFaceRow& face, const char* raisedText) {

@@ -50,7 +50,7 @@ struct TWindowColours {
     QColor Selected;   // a selected list row, under BaseText
     QColor Separator;  // lines between list rows
     QColor Focus;      // the frame of the current row or the focused control
-    QColor Border;     // the border of entries and dialog buttons
+    QColor Border;     // the border of entries, at least 3:1 against the field
 };
 
 const TWindowColours& WindowColours(TLook look);

@@ -2,10 +2,12 @@
 
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
@@ -30,5 +32,19 @@ QPoint PlacedPosition(const QPoint& current, std::int32_t left, std::int32_t top
 // A window's outer rectangle on the screen. A frameless one's is its client area: Qt may still
 // hold the margins of the frame it had.
 QRect OuterGeometry(const QWidget& window);
+
+// The frame around a window's client area, once the window manager has given it; none before.
+QMargins FrameMargins(const QWidget& window);
+
+// The free area of the screen that shows the larger part of `frame`, else of the screen nearest
+// to it. A window placed for the user goes wholly into it, title bar included.
+QRect ScreenAreaOf(const QRect& frame);
+
+// A stored place, if a frame of `size` there lies wholly on one screen.
+std::optional<QPoint> PlaceWhollyOnScreen(std::int32_t left, std::int32_t top, const QSize& size);
+
+// Where `frame` goes to lie wholly in `area`, moved as little as possible; a frame larger than
+// the area keeps its top left corner (title bar and menu) in it.
+QPoint WhollyInside(const QRect& frame, const QRect& area);
 
 } // namespace kalvio

@@ -8,6 +8,7 @@
 #include "ui/panels/PanelListView.h"
 
 #include <QVBoxLayout>
+#include <optional>
 
 namespace kalvio {
 
@@ -33,7 +34,7 @@ void TBasePanelForm::SetFrame(QWidget* frame) {
     }
 }
 
-bool TBasePanelForm::PlaceStored() {
+bool TBasePanelForm::PlaceStored(const QMargins& frame) {
     if (FAppData == nullptr) {
         return false;
     }
@@ -41,11 +42,14 @@ bool TBasePanelForm::PlaceStored() {
     if (stored.*FKeys.Width <= 0 || stored.*FKeys.Height <= 0) {
         return false;
     }
-    const QRect desktop = AvailableDesktop();
-    const QSize size = ClampedSize(stored.*FKeys.Width, stored.*FKeys.Height, desktop);
-    move(PlacedPosition(pos(), stored.*FKeys.Left, stored.*FKeys.Top, size, desktop));
+    const QSize size = ClampedSize(stored.*FKeys.Width, stored.*FKeys.Height, AvailableDesktop());
     resize(size);
-    return true;
+    const std::optional<QPoint> place =
+        PlaceWhollyOnScreen(stored.*FKeys.Left, stored.*FKeys.Top, size.grownBy(frame));
+    if (place) {
+        move(*place);
+    }
+    return place.has_value();
 }
 
 void TBasePanelForm::StoreState(TAppData& appData) const {

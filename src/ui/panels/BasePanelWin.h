@@ -31,8 +31,9 @@ public:
     TAppData* AppData() const { return FAppData; }
     const TPanelGeometryKeys& GeometryKeys() const { return FKeys; }
 
-    // Places and sizes the window as stored, if a size is stored; false otherwise.
-    bool PlaceStored();
+    // Sizes the window as stored, if a size is stored, and places it there if the stored place
+    // with a frame of `frame` lies wholly on a screen; false when it was not placed.
+    bool PlaceStored(const QMargins& frame);
     // The open state, and the geometry of an open window, into the settings (at exit).
     void StoreState(TAppData& appData) const;
 

@@ -22,6 +22,12 @@ constexpr int BesideGap = 8;
 constexpr int CascadeStep = 28;
 constexpr TPanelKind PanelKinds[] = {pkHistory, pkVariable, pkExpression};
 
+// A panel's frame before the window manager has framed it is taken to be the calculator's.
+QMargins ExpectedFrame(const QWidget& panel, const QWidget& mainWindow) {
+    const QMargins own = FrameMargins(panel);
+    return own.isNull() ? FrameMargins(mainWindow) : own;
+}
+
 } // namespace
 
 TPanelWindows::TPanelWindows(TCalculator& calculator, QWidget& mainWindow)
@@ -119,7 +125,7 @@ void TPanelWindows::ShowPanel(TPanelKind kind) {
         FExpressionListForm->ExpressionListFrame().UpdateListBox();
     }
     // Placed only when it opens: an open window may have been moved since it last hid.
-    FIsPlaced[kind] = window.PlaceStored() || FIsPlaced[kind];
+    FIsPlaced[kind] = window.PlaceStored(ExpectedFrame(window, FMainWindow)) || FIsPlaced[kind];
     if (!FIsPlaced[kind]) {
         PlaceBesideMainWindow(kind);
     }
@@ -140,14 +146,18 @@ void TPanelWindows::PlaceBesideMainWindow(TPanelKind kind) {
 
 QPoint TPanelWindows::BesidePlace(TPanelKind kind) {
     const QRect main = OuterGeometry(FMainWindow);
-    const QRect desktop = AvailableDesktop();
+    const QRect screen = ScreenAreaOf(main);
     const int step = CascadeStep * static_cast<int>(kind);
-    const int width = Window(kind).frameGeometry().width();
-    int left = main.right() + 1 + BesideGap + step;
-    if (left + width > desktop.right() + 1 && main.left() - BesideGap - width >= desktop.left()) {
-        left = main.left() - BesideGap - width - step;
-    }
-    return {left, main.top() + step};
+    const QWidget& window = Window(kind);
+    const QSize size = window.size().grownBy(ExpectedFrame(window, FMainWindow));
+    const int right = main.right() + 1 + BesideGap + step;
+    const int left = main.left() - BesideGap - size.width() - step;
+    const int roomRight = screen.right() + 1 - (main.right() + 1);
+    const int roomLeft = main.left() - screen.left();
+    const bool fitsRight = right + size.width() <= screen.right() + 1;
+    const bool fitsLeft = left >= screen.left();
+    const bool isLeft = !fitsRight && (fitsLeft || roomLeft > roomRight);
+    return WhollyInside(QRect(QPoint(isLeft ? left : right, main.top() + step), size), screen);
 }
 
 void TPanelWindows::FollowMainWindow() {
@@ -205,6 +215,21 @@ void TPanelWindows::RestorePanels(TAppData& appData) {
         ShowPanel(pkExpression);
     }
     ActionListUpdate();
+}
+
+void TPanelWindows::MainWindowPlaced() {
+    const QRect main = OuterGeometry(FMainWindow);
+    for (const TPanelKind kind : PanelKinds) {
+        const TBasePanelForm* window = Created(kind);
+        if (window == nullptr || !window->isVisible() || FBesidePlaces[kind]) {
+            continue;
+        }
+        const QRect frame(window->pos(),
+                          window->size().grownBy(ExpectedFrame(*window, FMainWindow)));
+        if (frame.intersects(main) || WhollyInside(frame, ScreenAreaOf(frame)) != frame.topLeft()) {
+            PlaceBesideMainWindow(kind);
+        }
+    }
 }
 
 void TPanelWindows::StorePanels(TAppData& appData) const {

@@ -52,6 +52,9 @@ public:
 
     // At start: the windows get the settings, and those that were open open again where they were.
     void RestorePanels(TAppData& appData);
+    // Once the calculator has its place at start: a window restored off its screen or over the
+    // calculator (both happen after a change of scale or screen) goes beside it instead.
+    void MainWindowPlaced();
     // At the end: which windows are open, and where.
     void StorePanels(TAppData& appData) const;
 
@@ -72,7 +75,8 @@ private:
     void ShowPanel(TPanelKind kind);
     void PlaceBesideMainWindow(TPanelKind kind);
     // The default place of a window: right of the calculator, the three cascaded; left of it
-    // when the desktop has no room on the right.
+    // when the screen has no room on the right; where neither side has room, the side with more,
+    // and always wholly on the screen.
     QPoint BesidePlace(TPanelKind kind);
     // Moves the windows that are beside the calculator along with it.
     void FollowMainWindow();
