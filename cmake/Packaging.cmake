@@ -90,6 +90,15 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # them off the programs it installs unstripped and then strips them.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_STRIP_FILES OFF)
+# The source package (target package_source) holds what scripts/source-tarball.sh takes from git:
+# the tree without git's own files and what .gitignore leaves out (the build folders).
+# Regular expressions on full paths: the folder's name taken literally, a dot as [.].
+string(REGEX REPLACE "([+.*()^$|?])" "[\\1]" source_top "${PROJECT_SOURCE_DIR}")
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME kalvio-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "^${source_top}/[.]git$" "^${source_top}/[.]git/"
+    "^${source_top}/build[^/]*/" "^${source_top}/[.]cache/" "/compile_commands[.]json$" "[.]swp$"
+    "/__pycache__/")
 include(CPack)
 
 if(KALVIO_BUILD_TESTS)
