@@ -16,10 +16,6 @@ constexpr double kInverseLn2 = 0x1.71547652b82fep+0;
 constexpr double kExpOverflow = 709.782712893384;
 constexpr double kExpUnderflow = -745.2;
 
-TDoubleDouble Renormalised(double high, double low) {
-    return ExactSum(high, low);
-}
-
 // A double-double times 2^exponent, kept apart so that no step overflows or underflows.
 struct TScaled {
     TDoubleDouble Value;
@@ -44,15 +40,22 @@ double Rounded(TScaled scaled) {
     return std::ldexp(value, static_cast<int>(scaled.Exponent));
 }
 
-// e^a as e^r * 2^k with |r| <= ln2 / 2; e^r from its series at r / 256, squared eight times.
+#include "engine/ExpTable.inc"
+
+// e^a = 2^(N/64) e^r with |r| <= ln2 / 128: 2^(j/64) from the table, e^r from its series, whose
+// terms beyond r^5 / 5! are below 2^-53 and need only double arithmetic.
 TScaled ScaledExp(TDoubleDouble a) {
-    const double k = std::nearbyint(a.High * kInverseLn2);
-    const TDoubleDouble kLn2High = ExactProduct(k, kLn2.High);
-    TDoubleDouble r = Add(a, {-kLn2High.High, -kLn2High.Low});
-    const TDoubleDouble kLn2Low = ExactProduct(k, kLn2.Low);
-    r = Add(r, {-kLn2Low.High, -kLn2Low.Low});
-    r = {std::ldexp(r.High, -8), std::ldexp(r.Low, -8)};
-    // 1 + r + r^2/2 + ... + r^9/9!, the first coefficients to 106 bits.
+    constexpr TDoubleDouble ln2Over64{0x1.62e42fefa39efp-7, 0x1.abc9e3b39803fp-62};
+    constexpr double sixtyFourOverLn2 = 0x1.71547652b82fep+6;
+    const double n = NearestWhole(a.High * sixtyFourOverLn2); // |a| < 2^11
+    const TDoubleDouble nHigh = ExactProduct(n, ln2Over64.High);
+    const TDoubleDouble nLow = ExactProduct(n, ln2Over64.Low);
+    const TDoubleDouble r = Add(Add(a, {-nHigh.High, -nHigh.Low}), {-nLow.High, -nLow.Low});
+    const double x = r.High;
+    const double tail =
+        1.0 / 720 +
+        x * (1.0 / 5040 +
+             x * (1.0 / 40320 + x * (1.0 / 362880 + x * (1.0 / 3628800 + x * (1.0 / 39916800)))));
     constexpr TDoubleDouble coefficients[] = {
         {0x1.1111111111111p-7, 0x1.1111111111111p-63}, // 1/5!
         {0x1.5555555555555p-5, 0x1.5555555555555p-59}, // 1/4!
@@ -61,17 +64,13 @@ TScaled ScaledExp(TDoubleDouble a) {
         {1, 0},
         {1, 0},
     };
-    TDoubleDouble sum{1.0 / 362880, 0};
-    sum = Add(Multiply(sum, r), {1.0 / 40320, 0});
-    sum = Add(Multiply(sum, r), {1.0 / 5040, 0});
-    sum = Add(Multiply(sum, r), {1.0 / 720, 0});
+    TDoubleDouble sum{tail, 0};
     for (const TDoubleDouble& coefficient : coefficients) {
         sum = Add(Multiply(sum, r), coefficient);
     }
-    for (int i = 0; i < 8; ++i) {
-        sum = Multiply(sum, sum);
-    }
-    return {sum, static_cast<std::int64_t>(k)};
+    const auto whole = static_cast<std::int64_t>(n);
+    const std::int64_t j = ((whole % 64) + 64) % 64;
+    return {Multiply(sum, TwoToSixtyFourths[j]), (whole - j) / 64};
 }
 
 // ln x for |x - 1| < 2^-10, where the Newton step below would keep only an absolute accuracy:
@@ -101,9 +100,9 @@ TDoubleDouble LogOfPositive(double x) {
         --exponent;
     }
     const double guess = std::log(mantissa);
-    const TScaled inverse = ScaledExp({-guess, 0});
-    const TDoubleDouble e{std::ldexp(inverse.Value.High, static_cast<int>(inverse.Exponent)),
-                          std::ldexp(inverse.Value.Low, static_cast<int>(inverse.Exponent))};
+    const TScaled inverse = ScaledExp({-guess, 0}); // |guess| < 0.35: 2^0 or 2^-1
+    const double scale = inverse.Exponent == 0 ? 1 : 0.5;
+    const TDoubleDouble e{inverse.Value.High * scale, inverse.Value.Low * scale};
     const TDoubleDouble product = Multiply(e, mantissa);
     const TDoubleDouble delta = Add(product, {-1, 0});
     TDoubleDouble log = Add({guess, 0}, delta);
@@ -124,43 +123,6 @@ TDoubleDouble ExpOfModerate(double x) {
 }
 
 } // namespace
-
-TDoubleDouble ExactProduct(double a, double b) {
-    constexpr double splitter = 134217729.0; // 2^27 + 1
-    const double ca = splitter * a;
-    const double aHigh = ca - (ca - a);
-    const double aLow = a - aHigh;
-    const double cb = splitter * b;
-    const double bHigh = cb - (cb - b);
-    const double bLow = b - bHigh;
-    const double product = a * b;
-    const double error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
-    return {product, error};
-}
-
-TDoubleDouble ExactSum(double a, double b) {
-    const double sum = a + b;
-    const double bVirtual = sum - a;
-    const double error = (a - (sum - bVirtual)) + (b - bVirtual);
-    return {sum, error};
-}
-
-TDoubleDouble Add(TDoubleDouble a, TDoubleDouble b) {
-    const TDoubleDouble high = ExactSum(a.High, b.High);
-    const TDoubleDouble low = ExactSum(a.Low, b.Low);
-    const TDoubleDouble first = Renormalised(high.High, high.Low + low.High);
-    return Renormalised(first.High, first.Low + low.Low);
-}
-
-TDoubleDouble Multiply(TDoubleDouble a, TDoubleDouble b) {
-    const TDoubleDouble product = ExactProduct(a.High, b.High);
-    return Renormalised(product.High, product.Low + (a.High * b.Low + a.Low * b.High));
-}
-
-TDoubleDouble Multiply(TDoubleDouble a, double b) {
-    const TDoubleDouble product = ExactProduct(a.High, b);
-    return Renormalised(product.High, product.Low + a.Low * b);
-}
 
 TDoubleDouble Divide(TDoubleDouble a, TDoubleDouble b) {
     const double first = a.High / b.High;
@@ -192,16 +154,21 @@ double CorrectlyRoundedPower(double x, std::int64_t n) {
     }
     const bool isNegative = x < 0 && n % 2 != 0;
     std::uint64_t bits = n < 0 ? static_cast<std::uint64_t>(-n) : static_cast<std::uint64_t>(n);
-    TScaled factor = Normalised({{std::fabs(x), 0}, 0});
+    // Scaled by a power of two only where a product could leave the range.
+    const auto kept = [](TScaled scaled) {
+        const double magnitude = std::fabs(scaled.Value.High);
+        return magnitude > 0x1p400 || magnitude < 0x1p-400 ? Normalised(scaled) : scaled;
+    };
+    TScaled factor = kept({{std::fabs(x), 0}, 0});
     TScaled result{{1, 0}, 0};
     while (bits != 0) {
         if ((bits & 1) != 0) {
-            result = Normalised(
-                {Multiply(result.Value, factor.Value), result.Exponent + factor.Exponent});
+            result =
+                kept({Multiply(result.Value, factor.Value), result.Exponent + factor.Exponent});
         }
         bits >>= 1;
         if (bits != 0) {
-            factor = Normalised({Multiply(factor.Value, factor.Value), 2 * factor.Exponent});
+            factor = kept({Multiply(factor.Value, factor.Value), 2 * factor.Exponent});
         }
     }
     if (n < 0) {

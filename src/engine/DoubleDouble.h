@@ -15,14 +15,52 @@ struct TDoubleDouble {
     double Low = 0;
 };
 
-// a * b = High + Low exactly (Dekker); |a| and |b| below 2^995.
-TDoubleDouble ExactProduct(double a, double b);
-// a + b = High + Low exactly (Knuth).
-TDoubleDouble ExactSum(double a, double b);
+// a * b = High + Low exactly (Dekker); |a| and |b| below 2^995. Inline, as the rest of the
+// arithmetic below: every function of this unit spends its time here.
+inline TDoubleDouble ExactProduct(double a, double b) {
+    constexpr double splitter = 134217729.0; // 2^27 + 1
+    const double ca = splitter * a;
+    const double aHigh = ca - (ca - a);
+    const double aLow = a - aHigh;
+    const double cb = splitter * b;
+    const double bHigh = cb - (cb - b);
+    const double bLow = b - bHigh;
+    const double product = a * b;
+    const double error = ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+    return {product, error};
+}
 
-TDoubleDouble Add(TDoubleDouble a, TDoubleDouble b);
-TDoubleDouble Multiply(TDoubleDouble a, TDoubleDouble b);
-TDoubleDouble Multiply(TDoubleDouble a, double b);
+// The whole number nearest to x (halves to even) for |x| < 2^51, without a library call.
+inline double NearestWhole(double x) {
+    constexpr double shifter = 0x1.8p52;
+    return (x + shifter) - shifter;
+}
+
+// a + b = High + Low exactly (Knuth).
+inline TDoubleDouble ExactSum(double a, double b) {
+    const double sum = a + b;
+    const double bVirtual = sum - a;
+    const double error = (a - (sum - bVirtual)) + (b - bVirtual);
+    return {sum, error};
+}
+
+inline TDoubleDouble Add(TDoubleDouble a, TDoubleDouble b) {
+    const TDoubleDouble high = ExactSum(a.High, b.High);
+    const TDoubleDouble low = ExactSum(a.Low, b.Low);
+    const TDoubleDouble first = ExactSum(high.High, high.Low + low.High);
+    return ExactSum(first.High, first.Low + low.Low);
+}
+
+inline TDoubleDouble Multiply(TDoubleDouble a, TDoubleDouble b) {
+    const TDoubleDouble product = ExactProduct(a.High, b.High);
+    return ExactSum(product.High, product.Low + (a.High * b.Low + a.Low * b.High));
+}
+
+inline TDoubleDouble Multiply(TDoubleDouble a, double b) {
+    const TDoubleDouble product = ExactProduct(a.High, b);
+    return ExactSum(product.High, product.Low + a.Low * b);
+}
+
 TDoubleDouble Divide(TDoubleDouble a, TDoubleDouble b);
 // sqrt a for a > 0: one Newton step from the double square root.
 TDoubleDouble SquareRoot(TDoubleDouble a);

@@ -276,8 +276,9 @@ TReduced ReduceInUnit(double x, TAngleType unit) {
     const TDoubleDouble radiansPerUnit =
         unit == atDeg ? TDoubleDouble{0x1.1df46a2529d39p-6, 0x1.5c1d8becdd291p-62}
                       : TDoubleDouble{0x1.015bf9217271ap-6, -0x1.c9bf81089c7a5p-61};
-    const double turn = std::fmod(x, 4 * quarter);
-    const double quarters = std::nearbyint(turn / quarter);
+    const double circle = 4 * quarter;
+    const double turn = std::fabs(x) < circle ? x : std::fmod(x, circle);
+    const double quarters = NearestWhole(turn / quarter);
     const double rest = turn - quarters * quarter;
     const TDoubleDouble radians = Multiply(radiansPerUnit, rest);
     return {(static_cast<int>(quarters) % 4 + 4) % 4, radians.High, radians.Low};

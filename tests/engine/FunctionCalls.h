@@ -19,19 +19,45 @@
 namespace kalvio::testing {
 
 enum class TFunction {
-    Sin, Cos, Tan, ArcSin, ArcCos, ArcTan, SinH, CosH, TanH, ArcSinH, ArcCosH, ArcTanH,
-    Log10, Ln, LogXY, Exp, Exp10, Sqrt, Cbrt, Root, Square, Cube, Reciprocal, Power,
-    Factorial, Pol, Rec, Div, Mod
+    Sin,
+    Cos,
+    Tan,
+    ArcSin,
+    ArcCos,
+    ArcTan,
+    SinH,
+    CosH,
+    TanH,
+    ArcSinH,
+    ArcCosH,
+    ArcTanH,
+    Log10,
+    Ln,
+    LogXY,
+    Exp,
+    Exp10,
+    Sqrt,
+    Cbrt,
+    Root,
+    Square,
+    Cube,
+    Reciprocal,
+    Power,
+    Factorial,
+    Pol,
+    Rec,
+    Div,
+    Mod
 };
 
 inline constexpr std::array<TFunction, 29> AllFunctions = {
-    TFunction::Sin,     TFunction::Cos,       TFunction::Tan,    TFunction::ArcSin,
-    TFunction::ArcCos,  TFunction::ArcTan,    TFunction::SinH,   TFunction::CosH,
-    TFunction::TanH,    TFunction::ArcSinH,   TFunction::ArcCosH, TFunction::ArcTanH,
-    TFunction::Log10,   TFunction::Ln,        TFunction::LogXY,  TFunction::Exp,
-    TFunction::Exp10,   TFunction::Sqrt,      TFunction::Cbrt,   TFunction::Root,
-    TFunction::Square,  TFunction::Cube,      TFunction::Reciprocal, TFunction::Power,
-    TFunction::Factorial, TFunction::Pol,     TFunction::Rec,    TFunction::Div,
+    TFunction::Sin,       TFunction::Cos,     TFunction::Tan,        TFunction::ArcSin,
+    TFunction::ArcCos,    TFunction::ArcTan,  TFunction::SinH,       TFunction::CosH,
+    TFunction::TanH,      TFunction::ArcSinH, TFunction::ArcCosH,    TFunction::ArcTanH,
+    TFunction::Log10,     TFunction::Ln,      TFunction::LogXY,      TFunction::Exp,
+    TFunction::Exp10,     TFunction::Sqrt,    TFunction::Cbrt,       TFunction::Root,
+    TFunction::Square,    TFunction::Cube,    TFunction::Reciprocal, TFunction::Power,
+    TFunction::Factorial, TFunction::Pol,     TFunction::Rec,        TFunction::Div,
     TFunction::Mod};
 
 // Whether the angle unit changes the function's value.
@@ -59,10 +85,10 @@ struct TFunctionCall {
 
 inline std::string FunctionName(TFunction function) {
     constexpr std::array<std::string_view, 29> names = {
-        "sin",  "cos",  "tan",   "arcsin", "arccos", "arctan",  "sinh", "cosh",
-        "tanh", "arcsinh", "arccosh", "arctanh", "log", "ln",  "logxy", "exp",
-        "10^x", "sqrt", "cbrt",  "root",   "x^2",    "x^3",     "x^-1", "x^y",
-        "n!",   "Pol",  "Rec",   "DIV",    "MOD"};
+        "sin",  "cos",     "tan",     "arcsin",  "arccos", "arctan", "sinh",  "cosh",
+        "tanh", "arcsinh", "arccosh", "arctanh", "log",    "ln",     "logxy", "exp",
+        "10^x", "sqrt",    "cbrt",    "root",    "x^2",    "x^3",    "x^-1",  "x^y",
+        "n!",   "Pol",     "Rec",     "DIV",     "MOD"};
     return std::string(names[static_cast<std::size_t>(function)]);
 }
 
@@ -109,10 +135,10 @@ inline TExpressionKeyList Parenthesised(double x) {
 
 inline TExpressionKeyList CallKeys(const TFunctionCall& call) {
     static constexpr std::array<TExpressionKey, 29> functionKeys = {
-        ekSin,    ekCos,    ekTan,  ekArcSin, ekArcCos, ekArcTan, ekSinH,  ekCosH,
-        ekTanH,   ekArcSinH, ekArcCosH, ekArcTanH, ekLog10, ekLn,  ekLogXY, ekExp,
-        ekExp10,  ekSqrt,   ekNil,  ekNil,    ekSquare, ekCube,   ekReciprocal, ekPower,
-        ekFactorial, ekPol, ekRec,  ekQuotient, ekMod};
+        ekSin,       ekCos,     ekTan,     ekArcSin,   ekArcCos, ekArcTan, ekSinH,       ekCosH,
+        ekTanH,      ekArcSinH, ekArcCosH, ekArcTanH,  ekLog10,  ekLn,     ekLogXY,      ekExp,
+        ekExp10,     ekSqrt,    ekNil,     ekNil,      ekSquare, ekCube,   ekReciprocal, ekPower,
+        ekFactorial, ekPol,     ekRec,     ekQuotient, ekMod};
     const TExpressionKey key = functionKeys[static_cast<std::size_t>(call.Function)];
     TExpressionKeyList keys;
     switch (call.Function) {

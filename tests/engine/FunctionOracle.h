@@ -73,8 +73,9 @@ inline bool SameValue(double a, double b) {
 }
 
 inline bool BeyondTrigLimit(double x, TAngleType angle) {
-    const double factor =
-        angle == atDeg ? 0.017453292519943295 : angle == atGrad ? 0.015707963267948967 : 1;
+    const double factor = angle == atDeg    ? 0.017453292519943295
+                          : angle == atGrad ? 0.015707963267948967
+                                            : 1;
     return std::fabs(x * factor) > 200000000;
 }
 
@@ -129,9 +130,9 @@ inline void ComputeOracle(const TFunctionCall& call, TOracleValue& result) {
         }
         // Residue at a zero: 1E-99 for sine (1E-14 for the rest), and 1E-12 of the radians;
         // in radians sin and cos are cleared where x / pi is whole at 15 digits.
-        const double radians = call.Angle == atRad        ? call.X
-                               : call.Angle == atDeg      ? call.X * 0.017453292519943295
-                                                          : call.X * 0.015707963267948967;
+        const double radians = call.Angle == atRad   ? call.X
+                               : call.Angle == atDeg ? call.X * 0.017453292519943295
+                                                     : call.X * 0.015707963267948967;
         const double magnitude = std::fabs(mpfr_get_d(v, MPFR_RNDN));
         const double snap = call.Function == TFunction::Sin ? 1E-99 : 1E-14;
         result.MayBeZero = (magnitude <= snap && magnitude <= 1E-12 * std::fabs(radians)) ||
@@ -344,8 +345,8 @@ inline TRoundedDigits RoundedDigits(mpfr_srcptr value, int count) {
         return {};
     }
     mpfr_exp_t exponent = 0;
-    char* raw = mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(count) + 8, value,
-                             MPFR_RNDN);
+    char* raw =
+        mpfr_get_str(nullptr, &exponent, 10, static_cast<std::size_t>(count) + 8, value, MPFR_RNDN);
     std::string text(raw);
     mpfr_free_str(raw);
     const bool negative = text[0] == '-';
@@ -353,8 +354,8 @@ inline TRoundedDigits RoundedDigits(mpfr_srcptr value, int count) {
         text.erase(0, 1);
     }
     std::string kept = text.substr(0, static_cast<std::size_t>(count));
-    const long rest = std::strtol(text.substr(static_cast<std::size_t>(count), 5).c_str(),
-                                  nullptr, 10); // 0 .. 99999 of a unit
+    const long rest = std::strtol(text.substr(static_cast<std::size_t>(count), 5).c_str(), nullptr,
+                                  10); // 0 .. 99999 of a unit
     const auto roundedUp = [&] {
         std::string up = kept;
         int position = count - 1;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/FunctionArguments.h"
 #include "engine/FunctionOracle.h"
+
+#include "engine/FunctionArguments.h"
 #include "engine/ShownDigitsCases.h"
 
 #include <gtest/gtest.h>
@@ -46,12 +47,11 @@ TEST(FunctionOracle, SweepShowsTheTrueDigits) {
                     << OracleText(truth);
                 wrong15 += IsShownRight(ShownText(value, 15), truth, 15) ? 0 : 1;
             }
-            const bool isTwoRoundings =
-                function == TFunction::Rec ||
-                (angle != atRad && (function == TFunction::ArcSin ||
-                                    function == TFunction::ArcCos ||
-                                    function == TFunction::ArcTan)) ||
-                function == TFunction::ArcSin;
+            const bool isTwoRoundings = function == TFunction::Rec ||
+                                        (angle != atRad && (function == TFunction::ArcSin ||
+                                                            function == TFunction::ArcCos ||
+                                                            function == TFunction::ArcTan)) ||
+                                        function == TFunction::ArcSin;
             EXPECT_LE(wrong15, isTwoRoundings ? callsPerFunction / 40 : 1)
                 << FunctionName(function) << " " << AngleName(angle);
         }
