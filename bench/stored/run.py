@@ -76,14 +76,18 @@ def start_table(sizes, timeout, work):
         print(f"{size:>8} {runs[1][0] * 1000:>14.0f} {runs[1][2]:>9.1f}", flush=True)
 
 
-def scaling(counts, timeout, work):
-    print("kalvio-cli, new variables defined in one run without a settings file (median of 3):")
+def scaling(counts, timeout, work, repeats=7):
+    print(f"kalvio-cli, new variables defined in one run without a settings file (median of"
+          f" {repeats}, runs interleaved):")
+    runs = {count: [] for count in counts}
+    for _ in range(repeats):
+        for count in counts:
+            runs[count].append(cli_run(None, work, new_variables(count), timeout))
     results = {}
     for count in counts:
-        runs = [cli_run(None, work, new_variables(count), timeout) for _ in range(3)]
-        result = None if None in runs else sorted(runs)[1]
+        result = None if None in runs[count] else sorted(runs[count])[repeats // 2]
         results[count] = result
-        shown = f"{result[0]:.2f} s processor, {result[1]:.2f} s wall" if result else "timeout"
+        shown = f"{result[0]:.3f} s processor, {result[1]:.2f} s wall" if result else "timeout"
         print(f"{count:>8} new variables: {shown}", flush=True)
     first, last = counts[0], counts[-1]
     if results[first] and results[last]:
@@ -106,7 +110,8 @@ def main():
             scaling([int(c) for c in options.scaling.split(",")], options.timeout, work)
     print("Each kind of line, timed alone in the calculator kalvio-cli drives (after start-up):",
           flush=True)
-    subprocess.run([str(BUILD / "bench/stored/stored_lines_bench")], check=True)
+    subprocess.run([str(BUILD / "bench/stored/stored_lines_bench"), "--benchmark_repetitions=3",
+                    "--benchmark_report_aggregates_only=true"], check=True)
     subprocess.run([str(BUILD / "bench/stored/stored_memory_probe"), str(max(sizes))], check=True)
     if options.window:
         subprocess.run([str(BUILD / "bench/ui/stored_entries_bench")], check=True)

@@ -49,8 +49,8 @@ void TNameIndex::EraseSlot(std::size_t slot) {
          next = (next + 1) & Mask()) {
         const std::size_t home = FSlots[next].Hash & Mask();
         // Stays when its home lies cyclically in (gap, next].
-        const bool isStaying = gap <= next ? (gap < home && home <= next)
-                                           : (gap < home || home <= next);
+        const bool isStaying =
+            gap <= next ? (gap < home && home <= next) : (gap < home || home <= next);
         if (!isStaying) {
             FSlots[gap] = std::exchange(FSlots[next], {});
             gap = next;

@@ -63,7 +63,8 @@ void TNameOrder::Rebuild(std::vector<std::int32_t> numbers) {
     for (std::int32_t node = 1; node <= size; ++node) {
         const std::int32_t parent = node + (node & -node);
         if (parent <= size) {
-            FTree[static_cast<std::size_t>(parent - 1)] += FTree[static_cast<std::size_t>(node - 1)];
+            FTree[static_cast<std::size_t>(parent - 1)] +=
+                FTree[static_cast<std::size_t>(node - 1)];
         }
     }
 }

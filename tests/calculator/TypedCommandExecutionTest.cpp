@@ -145,6 +145,17 @@ TEST_F(TypedCommandExecution, AnOlderEntryEvaluatedAgainReadsTheVariablesOfItsTi
     EXPECT_EQ(Enter(u"@DEG"), u"0.5");
     const TVariableDictionary& variables = Calc.VariableDictionary();
     EXPECT_EQ(variables.GetValueItems(variables.GetNumberItems(u"R")), 60);
+
+    // Entries that read the same values keep one record of them, as many entries may.
+    Enter(u"R*S");
+    Enter(u"R*S");
+    const std::size_t count = History().size();
+    EXPECT_EQ(History()[count - 1].Evaluation->Variables,
+              History()[count - 2].Evaluation->Variables);
+    Enter(u"S = 3");
+    Enter(u"R*S");
+    EXPECT_NE(History().back().Evaluation->Variables, History()[count - 1].Evaluation->Variables);
+    EXPECT_EQ(Enter(u"@RAD"), u"180");
 }
 
 TEST_F(TypedCommandExecution, RefusedCommandsChangeNothing) {

@@ -46,6 +46,7 @@ THistoryListFrame::THistoryListFrame(TCalculator& calculator, QWidget* parent)
 
 void THistoryListFrame::UpdateListBox() {
     FModel->UpdateListBox();
+    ListBox().viewport()->update();
 }
 
 void THistoryListFrame::SetIsBigDecimal(bool isBigDecimal) {

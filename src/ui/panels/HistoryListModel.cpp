@@ -50,11 +50,8 @@ void THistoryListModel::UpdateListBox() {
     FRowFormat = FFormat;
     const int count = static_cast<int>(FHistory.size());
     if (count == FRowCount) {
-        // The rows stay, only what they show may be new: the view repaints the rows on show
-        // instead of laying out every row again, as a reset would.
-        if (count > 0) {
-            emit dataChanged(index(0), index(count - 1));
-        }
+        // Not announced: a list view lays out every row again for any change of data, however
+        // few rows it names. The panel redraws the rows it shows.
         return;
     }
     beginResetModel();

@@ -25,8 +25,8 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Shows the store as it is now (and the number format given): the rows are laid out again
-    // only when their number changed.
+    // Takes the store as it is now and the number format given. Only a new number of rows is
+    // announced (as a reset); whoever shows the rows redraws them after a call.
     void UpdateListBox();
     void SetNumberFormat(const TPanelNumberFormat& format) { FFormat = format; }
     const TPanelNumberFormat& NumberFormat() const { return FFormat; }

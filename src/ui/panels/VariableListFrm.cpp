@@ -43,6 +43,7 @@ TVariableListFrame::TVariableListFrame(TCalculator& calculator, QWidget* parent)
 
 void TVariableListFrame::UpdateListBox() {
     FModel->UpdateListBox();
+    ListBox().viewport()->update();
 }
 
 void TVariableListFrame::SetIsBigDecimal(bool isBigDecimal) {

@@ -29,6 +29,7 @@ public:
     QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
                           Qt::MatchFlags flags) const override;
 
+    // As THistoryListModel::UpdateListBox: only a new number of rows is announced.
     void UpdateListBox();
     void SetNumberFormat(const TPanelNumberFormat& format) { FFormat = format; }
     const TPanelNumberFormat& NumberFormat() const { return FFormat; }
