@@ -58,4 +58,34 @@ void BM_ValueTextDecimalNormal(benchmark::State& state) {
 }
 BENCHMARK(BM_ValueTextDecimalNormal);
 
+void BM_ValueTextFixTypedHalf(benchmark::State& state) {
+    TCalcResultViewer viewer;
+    viewer.SetViewMode(kalvio::vtFix);
+    viewer.SetDigitNumber(2);
+    viewer.SetValue(2.675);
+    RunValueText(state, viewer);
+}
+BENCHMARK(BM_ValueTextFixTypedHalf);
+
+void BM_ValueTextSci(benchmark::State& state) {
+    TCalcResultViewer viewer;
+    viewer.SetViewMode(kalvio::vtSci);
+    viewer.SetDigitNumber(5);
+    viewer.SetValue(0.000123456789);
+    RunValueText(state, viewer);
+}
+BENCHMARK(BM_ValueTextSci);
+
+void BM_ValueTextDecimalFix(benchmark::State& state) {
+    TCalcResultViewer viewer;
+    viewer.SetIsBigDecimal(true);
+    viewer.SetViewMode(kalvio::vtFix);
+    viewer.SetDigitNumber(2);
+    const auto value = kalvio::StrToBcd(u"1234.675");
+    viewer.SetBcdValue(value);
+    viewer.SetValue(kalvio::BcdToDouble(value));
+    RunValueText(state, viewer);
+}
+BENCHMARK(BM_ValueTextDecimalFix);
+
 } // namespace

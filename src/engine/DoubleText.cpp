@@ -297,7 +297,14 @@ TQuotient Divide(const TScaledFraction& fraction) {
 // a power of ten so that `digits` digits stand before the point, then its remainder compared
 // with one half. Nothing where the scaled fraction does not fit in 128 bits (magnitudes far from
 // 1) or for subnormal values.
-std::optional<TRoundedInteger> RoundIntegerByScaling(double magnitude, int digits) {
+// The rounding, and whether the value was rounded down from within one unit in its own last
+// place of the half: only then can the shortest decimal of the value be that half.
+struct TScaledRounding {
+    TRoundedInteger Rounded;
+    bool IsJustBelowHalf = false;
+};
+
+std::optional<TScaledRounding> RoundIntegerByScaling(double magnitude, int digits) {
     if (magnitude < std::numeric_limits<double>::min()) {
         return std::nullopt;
     }
@@ -315,26 +322,71 @@ std::optional<TRoundedInteger> RoundIntegerByScaling(double magnitude, int digit
         if (whole >= limit) {
             continue; // the decimal exponent is one more
         }
-        auto rounded = static_cast<std::uint64_t>(whole);
+        TScaledRounding result{{static_cast<std::uint64_t>(whole), decimalExponent - digits + 1}};
         if (remainder >= scaled->Denominator - remainder) {
-            ++rounded;
+            ++result.Rounded.Digits;
+        } else {
+            // The shortest decimal lies within half a unit in the last place of the value, and
+            // that unit is at most 2^-52 of the value: the half is in reach only if
+            // 1 - 2 x fraction <= 2^-52 x scaled value. Shifting by 51 keeps that test and more.
+            constexpr int MarginBits = 51;
+            const TUInt128 belowHalf = scaled->Denominator - 2 * remainder;
+            result.IsJustBelowHalf = belowHalf <= (scaled->Numerator >> MarginBits);
         }
-        return TRoundedInteger{rounded, decimalExponent - digits + 1};
+        return result;
+    }
+    return std::nullopt;
+}
+
+// The rounded number as digits; a carry into one more digit is 10^digits.
+TDecimalDigits ScaledDigits(const TRoundedInteger& rounded, int digits) {
+    const int decimalExponent = rounded.Exponent + digits - 1;
+    if (rounded.Digits == PowerOfFive(digits) << digits) {
+        return CountedDigits(1, 1, decimalExponent + 1);
+    }
+    return CountedDigits(rounded.Digits, digits, decimalExponent);
+}
+
+// Up to 15 digits the shortest decimal rounds as the value itself unless it is the half that
+// the value lies just below (the exact rounding is faster): the rounding to `digits` significant
+// digits, or nothing.
+constexpr int MaxExactShownDigits = 15;
+
+std::optional<TRoundedInteger> RoundShownByScaling(double magnitude, int digits) {
+    if (digits < 1 || digits > MaxExactShownDigits) {
+        return std::nullopt;
+    }
+    const auto rounding = RoundIntegerByScaling(magnitude, digits);
+    if (!rounding || rounding->IsJustBelowHalf) {
+        return std::nullopt;
+    }
+    return rounding->Rounded;
+}
+
+// The same at `places` decimal places: the decimal exponent, and so the digit count, is the one
+// the bits suggest or one more.
+std::optional<TDecimalDigits> RoundShownPlacesByScaling(double magnitude, int places) {
+    const auto [mantissa, exponent] = OddBinary(magnitude);
+    const int leadingBitExponent = exponent + static_cast<int>(std::bit_width(mantissa)) - 1;
+    const int decimalExponent = (leadingBitExponent * 78913) >> 18;
+    for (const int digits : {decimalExponent + places + 1, decimalExponent + places + 2}) {
+        const auto rounded = RoundShownByScaling(magnitude, digits);
+        if (!rounded) {
+            return std::nullopt;
+        }
+        if (rounded->Exponent == -places) {
+            return ScaledDigits(*rounded, digits);
+        }
     }
     return std::nullopt;
 }
 
 std::optional<TDecimalDigits> RoundByScaling(double magnitude, int digits) {
-    const auto rounded = RoundIntegerByScaling(magnitude, digits);
-    if (!rounded) {
+    const auto rounding = RoundIntegerByScaling(magnitude, digits);
+    if (!rounding) {
         return std::nullopt;
     }
-    const int decimalExponent = rounded->Exponent + digits - 1;
-    // A carry into one more digit: 10^digits.
-    if (rounded->Digits == PowerOfFive(digits) << digits) {
-        return CountedDigits(1, 1, decimalExponent + 1);
-    }
-    return CountedDigits(rounded->Digits, digits, decimalExponent);
+    return ScaledDigits(rounding->Rounded, digits);
 }
 
 TDecimalDigits ShortestTextDigits(double magnitude) {
@@ -404,8 +456,8 @@ TDecimalDigits RoundToSignificantDigits(double value, int digits) {
 TRoundedInteger RoundToSignificantInteger(double value, int digits) {
     const double magnitude = std::fabs(value);
     if (std::isfinite(value) && magnitude != 0 && digits >= 1 && digits <= 17) {
-        if (const auto rounded = RoundIntegerByScaling(magnitude, digits)) {
-            return *rounded;
+        if (const auto rounding = RoundIntegerByScaling(magnitude, digits)) {
+            return rounding->Rounded;
         }
     }
     // Elsewhere from the characters, which also refuse what cannot be rounded.
@@ -542,6 +594,9 @@ TDecimalDigits RoundShownToSignificantDigits(double value, int digits) {
     if (magnitude < std::numeric_limits<double>::min()) {
         return RoundToSignificantDigits(value, digits);
     }
+    if (const auto rounded = RoundShownByScaling(magnitude, digits)) {
+        return ScaledDigits(*rounded, digits);
+    }
     return RoundDigitsHalfAway(ShortestTextDigits(magnitude), digits);
 }
 
@@ -553,6 +608,11 @@ TDecimalDigits RoundShownToDecimalPlaces(double value, int places) {
     }
     if (magnitude == 0) {
         return {};
+    }
+    if (magnitude >= std::numeric_limits<double>::min()) {
+        if (const auto rounded = RoundShownPlacesByScaling(magnitude, places)) {
+            return *rounded;
+        }
     }
     const TDecimalDigits shortest = ShortestTextDigits(magnitude);
     return RoundDigitsHalfAway(shortest, shortest.Exponent + places + 1);

@@ -3,8 +3,8 @@
 #include "cli/CliRunner.h"
 
 #include <fstream>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
