@@ -17,8 +17,10 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 find_program(KALVIO_WINE NAMES wine wine64)
 if(KALVIO_WINE)
-  # No mono or gecko download prompt, no debug chatter.
+  # No mono or gecko download prompt, no debug chatter. Wine hands command lines on to the
+  # programs it starts through the Unix locale's character set: without a UTF-8 locale (a fresh
+  # machine may have none set) Japanese arguments would arrive mangled.
   set(CMAKE_CROSSCOMPILING_EMULATOR
-      env WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
+      env LC_ALL=C.UTF-8 WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix WINEDEBUG=-all
       WINEDLLOVERRIDES=mscoree,mshtml= ${KALVIO_WINE})
 endif()
