@@ -152,6 +152,16 @@ void RequireFinite(double value) {
     }
 }
 
+// The magnitude that a rounding to `digits` significant digits works on, once the value and the
+// digit count are known to be ones it can round.
+double RoundableMagnitude(double value, int digits) {
+    RequireFinite(value);
+    if (digits < 1 || digits > 17) {
+        throw std::invalid_argument("significant digits out of range");
+    }
+    return std::fabs(value);
+}
+
 // The digits and exponent of a scientific text "d.ddde±x" (the point optional), as to_chars
 // writes it: the digits are copied in one piece and the exponent read as it goes.
 TDecimalDigits ScientificTextDigits(std::string_view text) {
@@ -424,11 +434,7 @@ char TDecimalDigits::DigitAt(int exponent) const {
 }
 
 TDecimalDigits RoundToSignificantDigits(double value, int digits) {
-    RequireFinite(value);
-    if (digits < 1 || digits > 17) {
-        throw std::invalid_argument("significant digits out of range");
-    }
-    const double magnitude = std::fabs(value);
+    const double magnitude = RoundableMagnitude(value, digits);
     if (magnitude == 0) {
         return {};
     }
@@ -578,11 +584,7 @@ TDecimalDigits ShortestDigits(double value) {
 }
 
 TDecimalDigits RoundShownToSignificantDigits(double value, int digits) {
-    RequireFinite(value);
-    if (digits < 1 || digits > 17) {
-        throw std::invalid_argument("significant digits out of range");
-    }
-    const double magnitude = std::fabs(value);
+    const double magnitude = RoundableMagnitude(value, digits);
     if (magnitude == 0) {
         return {};
     }

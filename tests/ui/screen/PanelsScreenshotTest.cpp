@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "KeptScreenshot.h"
 #include "XvfbWindow.h"
 #include "ui/dialogs/AboutWin.h"
 #include "ui/dialogs/DialogActions.h"
@@ -37,14 +38,10 @@ int DistinctColours(const QImage& image) {
     return static_cast<int>(colours.size());
 }
 
-// The screen as shown, kept as `name`.png in $KALVIO_SCREENSHOT_DIR when that is set.
+// The screen once what was asked of it has been drawn.
 QImage Screenshot(const QString& name) {
     QTest::qWait(150);
-    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    if (const char* folder = std::getenv("KALVIO_SCREENSHOT_DIR")) {
-        shot.save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + name + ".png");
-    }
-    return shot;
+    return KeptScreenshot(name);
 }
 
 QImage AreaOf(const QImage& shot, const QWidget& window) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "KeptScreenshot.h"
 #include "OpenboxSession.h"
 #include "XvfbServer.h"
 #include "ui/main/MainWin.h"
@@ -103,13 +104,6 @@ protected:
     QRect Available() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
     int Messages() const { return FMessages; }
 
-    static void Screenshot(const QString& name) {
-        if (const char* folder = std::getenv("KALVIO_SCREENSHOT_DIR")) {
-            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) +
-                                                                 '/' + name + ".png");
-        }
-    }
-
 private:
     TXvfbServer FServer{"1280x1024"};
     std::optional<TOpenboxSession> FWindowManager;
@@ -149,7 +143,7 @@ TEST_F(WindowPlacementUnderOpenbox, AfterAStartUpMessageTheWindowOpensWhereItWas
             const QRect frame = OuterGeometry(Window());
             EXPECT_EQ(frame.topLeft(), c.Expected) << c.Left << "," << c.Top << " start " << start;
             EXPECT_TRUE(Available().contains(frame)) << "wholly on the screen, title bar included";
-            Screenshot(QStringLiteral("after-message-%1-%2").arg(c.Top).arg(start));
+            KeptScreenshot(QStringLiteral("after-message-%1-%2").arg(c.Top).arg(start));
             Stop();
             EXPECT_EQ(StoredInteger("Left"), c.Expected.x());
             EXPECT_EQ(StoredInteger("Top"), c.Expected.y());
@@ -193,7 +187,7 @@ TEST_F(WindowPlacementUnderOpenbox, AfterAScaleChangeWindowAndPanelsAreWhollyOnT
             EXPECT_LE(covered, std::max(0, frame.width() - room))
                 << scale << ": panel " << int{kind} << " at " << frame.x() << "," << frame.y();
         }
-        Screenshot(QStringLiteral("scale-%1").arg(QLatin1String(scale)));
+        KeptScreenshot(QStringLiteral("scale-%1").arg(QLatin1String(scale)));
         Stop();
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "KeptScreenshot.h"
 #include "OpenboxSession.h"
 #include "XvfbServer.h"
 #include "ui/dialogs/DialogActions.h"
@@ -80,14 +81,6 @@ protected:
                QApplication::focusWidget() == &Field();
     }
 
-    // The screen, kept as `name`.png in $KALVIO_SCREENSHOT_DIR when that is set.
-    static void Screenshot(const QString& name) {
-        if (const char* folder = std::getenv("KALVIO_SCREENSHOT_DIR")) {
-            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(folder) +
-                                                                 '/' + name + ".png");
-        }
-    }
-
 private:
     TXvfbServer FServer{"1280x800"};
     std::optional<TOpenboxSession> FWindowManager;
@@ -131,7 +124,7 @@ TEST_F(UnderOpenbox, RestartsKeepTheWindowsPlaceExactly) {
         << "the client area stayed where it was when the frame went";
     EXPECT_TRUE(Window().IsTopMost());
     EXPECT_TRUE(Window().IsTransparent());
-    Screenshot(QStringLiteral("restarted-transparent"));
+    KeptScreenshot(QStringLiteral("restarted-transparent"));
 }
 
 TEST_F(UnderOpenbox, TheKeyboardStaysInTheFieldThroughStyleChangesAndMoveToBack) {
@@ -170,7 +163,7 @@ TEST_F(UnderOpenbox, TheKeyboardStaysInTheFieldThroughStyleChangesAndMoveToBack)
     EXPECT_FALSE(Window().Action("TopMostAction")->isChecked());
     EXPECT_TRUE(HasKeyboard()) << "moved to the back";
     EXPECT_EQ(Window().winId(), native) << "the native window was kept";
-    Screenshot(QStringLiteral("moved-to-back"));
+    KeptScreenshot(QStringLiteral("moved-to-back"));
 }
 
 TEST_F(UnderOpenbox, APanelBesideTheWindowStaysBesideItAndAPlacedOneStaysPut) {
@@ -191,7 +184,7 @@ TEST_F(UnderOpenbox, APanelBesideTheWindowStaysBesideItAndAPlacedOneStaysPut) {
         << "Copy, Menu and the result stay in view";
     EXPECT_EQ(Panel(pkHistory).frameGeometry().top(), main.top());
     EXPECT_EQ(Panel(pkVariable).pos(), placed);
-    Screenshot(QStringLiteral("zoomed-with-panels"));
+    KeptScreenshot(QStringLiteral("zoomed-with-panels"));
 
     Window().move(200, 100);
     WaitFor(
@@ -230,7 +223,7 @@ TEST_F(UnderOpenbox, ATransparentWindowMovesByItsFreeAreasAndClosesWithAltF4) {
     xdotool({"mouseup", "1"});
     WaitFor([&] { return Window().geometry().topLeft() == start + QPoint(150, 80); });
     EXPECT_EQ(Window().geometry().topLeft(), start + QPoint(150, 80));
-    Screenshot(QStringLiteral("transparent-moved"));
+    KeptScreenshot(QStringLiteral("transparent-moved"));
 
     WaitFor([this] { return HasKeyboard(); });
     xdotool({"key", "alt+F4"});
@@ -250,7 +243,7 @@ TEST_F(UnderOpenbox, ZoomInStopsWhereTheFramedWindowStillFits) {
     EXPECT_GT(zoom, 0);
     EXPECT_LE(Window().frameGeometry().height(), available.height());
     EXPECT_LE(Window().frameGeometry().width(), available.width());
-    Screenshot(QStringLiteral("largest-zoom"));
+    KeptScreenshot(QStringLiteral("largest-zoom"));
 
     Restart();
     WaitFor([&] { return Window().frameGeometry().height() > Window().height(); });
@@ -286,7 +279,7 @@ TEST_F(UnderOpenbox, FixedSizeWindowsOfferNoMaximiseOrResize) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             Settle();
             expectFixed(dialog);
-            Screenshot(QString::fromLatin1(action));
+            KeptScreenshot(QString::fromLatin1(action));
             dialog.reject();
             return static_cast<int>(QDialog::Rejected);
         };
