@@ -227,12 +227,3 @@ BENCHMARK(BM_DeleteHistoryRow)->Apply(Sizes)->Iterations(10);
 BENCHMARK(BM_DeleteVariableRow)->Apply(Sizes)->Iterations(10);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

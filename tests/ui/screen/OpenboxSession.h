@@ -3,11 +3,14 @@
 #pragma once
 
 #include "TestChildProcess.h"
+#include "XvfbServer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -74,6 +77,30 @@ private:
     QTemporaryDir FFolder;
     pid_t FPid = 0;
     bool FIsReady = false;
+};
+
+// An X server of a test's own with openbox on it, made the display of the application the test
+// starts. Start() names what is missing, for the test to skip, or nothing once both run.
+class TOpenboxDisplay {
+public:
+    explicit TOpenboxDisplay(const std::string& screenSize) : FServer(screenSize) {}
+
+    std::optional<std::string> Start() {
+        if (FServer.Display().empty()) {
+            return "Xvfb is not available";
+        }
+        FWindowManager.emplace(FServer.Display());
+        if (!FWindowManager->IsReady()) {
+            return "openbox is not available";
+        }
+        setenv("DISPLAY", FServer.Display().c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        return std::nullopt;
+    }
+
+private:
+    TXvfbServer FServer;
+    std::optional<TOpenboxSession> FWindowManager;
 };
 
 } // namespace kalvio

@@ -2,7 +2,6 @@
 
 #include "KeptScreenshot.h"
 #include "OpenboxSession.h"
-#include "XvfbServer.h"
 #include "ui/main/MainWin.h"
 #include "ui/main/WindowPlacement.h"
 #include "ui/panels/BasePanelWin.h"
@@ -37,15 +36,9 @@ bool IsFramed(const QWidget& window) {
 class WindowPlacementUnderOpenbox : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (FServer.Display().empty()) {
-            GTEST_SKIP() << "Xvfb is not available";
+        if (const auto missing = FDisplay.Start()) {
+            GTEST_SKIP() << *missing;
         }
-        FWindowManager.emplace(FServer.Display());
-        if (!FWindowManager->IsReady()) {
-            GTEST_SKIP() << "openbox is not available";
-        }
-        setenv("DISPLAY", FServer.Display().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     void TearDown() override {
         Stop();
@@ -105,8 +98,7 @@ protected:
     int Messages() const { return FMessages; }
 
 private:
-    TXvfbServer FServer{"1280x1024"};
-    std::optional<TOpenboxSession> FWindowManager;
+    TOpenboxDisplay FDisplay{"1280x1024"};
     int FArgumentCount = 1;
     char FName[23] = "kalvio_ui_screen_tests";
     char* FArguments[2] = {FName, nullptr};

@@ -2,7 +2,6 @@
 
 #include "KeptScreenshot.h"
 #include "OpenboxSession.h"
-#include "XvfbServer.h"
 #include "ui/dialogs/DialogActions.h"
 #include "ui/main/MainWin.h"
 #include "ui/main/WindowPlacement.h"
@@ -32,15 +31,9 @@ namespace {
 class UnderOpenbox : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (FServer.Display().empty()) {
-            GTEST_SKIP() << "Xvfb is not available";
+        if (const auto missing = FDisplay.Start()) {
+            GTEST_SKIP() << *missing;
         }
-        FWindowManager.emplace(FServer.Display());
-        if (!FWindowManager->IsReady()) {
-            GTEST_SKIP() << "openbox is not available";
-        }
-        setenv("DISPLAY", FServer.Display().c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
         FApplication.emplace(FArgumentCount, FArguments);
         Start();
     }
@@ -82,8 +75,7 @@ protected:
     }
 
 private:
-    TXvfbServer FServer{"1280x800"};
-    std::optional<TOpenboxSession> FWindowManager;
+    TOpenboxDisplay FDisplay{"1280x800"};
     int FArgumentCount = 1;
     char FName[23] = "kalvio_ui_screen_tests";
     char* FArguments[2] = {FName, nullptr};
