@@ -585,16 +585,14 @@ TDecimalDigits ShortestDigits(double value) {
 
 TDecimalDigits RoundShownToSignificantDigits(double value, int digits) {
     const double magnitude = RoundableMagnitude(value, digits);
-    if (magnitude == 0) {
-        return {};
-    }
-    // A whole number below 2^53 has no shorter text than its own digits. A subnormal value
-    // holds too few bits to stand for a decimal of many digits, and is shown as it is.
-    if (const auto whole = RoundWholeNumber(magnitude, digits)) {
-        return *whole;
-    }
+    // Zero, and a subnormal value, which holds too few bits to stand for a decimal of many
+    // digits, are shown as they are. A whole number below 2^53 has no shorter text than its own
+    // digits.
     if (magnitude < std::numeric_limits<double>::min()) {
         return RoundToSignificantDigits(value, digits);
+    }
+    if (const auto whole = RoundWholeNumber(magnitude, digits)) {
+        return *whole;
     }
     if (const auto rounded = RoundShownByScaling(magnitude, digits)) {
         return ScaledDigits(*rounded, digits);
