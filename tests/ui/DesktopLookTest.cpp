@@ -4,7 +4,7 @@
 #include "ui/dialogs/AboutWin.h"
 #include "ui/dialogs/PhysicalConstantsWin.h"
 #include "ui/dialogs/SettingDlg.h"
-#include "ui/main/UiFont.h"
+#include "ui/kit/UiFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 
 #include "MainWindowFixture.h"
 #include "ui/dialogs/DialogActions.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/panels/BasePanelWin.h"
 #include "ui/panels/ExpressionListFrm.h"
 #include "ui/panels/ExpressionListWin.h"

@@ -4,7 +4,7 @@
 
 #include "ui/dialogs/DesignedLayout.h"
 #include "ui/dialogs/DialogLook.h"
-#include "ui/main/UiFont.h"
+#include "ui/kit/UiFont.h"
 
 #include <QLabel>
 #include <QPushButton>

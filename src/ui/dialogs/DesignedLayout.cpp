@@ -2,8 +2,8 @@
 
 #include "ui/dialogs/DesignedLayout.h"
 
-#include "ui/main/UiFont.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/kit/UiFont.h"
+#include "ui/kit/WindowPlacement.h"
 
 #include <QDialog>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "ui/dialogs/DialogLook.h"
 #include "ui/dialogs/PhysicalConstantsWin.h"
 #include "ui/dialogs/SettingDlg.h"
-#include "ui/main/UserGuide.h"
+#include "ui/kit/UserGuide.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "ui/dialogs/DialogLook.h"
 
-#include "ui/main/StyleBook.h"
-#include "ui/main/UiFont.h"
+#include "ui/kit/StyleBook.h"
+#include "ui/kit/UiFont.h"
 
 #include <QDialog>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "calculator/PhysicalConstants.h"
 #include "ui/dialogs/DesignedLayout.h"
 #include "ui/dialogs/DialogLook.h"
-#include "ui/main/UiFont.h"
+#include "ui/kit/UiFont.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "ui/keypads/StyledButton.h"
 
-#include "ui/main/StyleBook.h"
+#include "ui/kit/StyleBook.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "ui/main/CalcResultViewerWidget.h"
 
-#include "ui/main/StyleBook.h"
-#include "ui/main/UiFont.h"
+#include "ui/kit/StyleBook.h"
+#include "ui/kit/UiFont.h"
 
 #include <QFontMetrics>
 #include <QPainter>

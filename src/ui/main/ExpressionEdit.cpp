@@ -2,10 +2,10 @@
 
 #include "ui/main/ExpressionEdit.h"
 
+#include "ui/kit/StyleBook.h"
+#include "ui/kit/UiFont.h"
 #include "ui/main/EditMenuText.h"
 #include "ui/main/PasteText.h"
-#include "ui/main/StyleBook.h"
-#include "ui/main/UiFont.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -5,12 +5,12 @@
 #include "ui/keypads/FunctionKeyFrm.h"
 #include "ui/keypads/NumericKeyFrm.h"
 #include "ui/keypads/StyledButton.h"
+#include "ui/kit/StyleBook.h"
+#include "ui/kit/UiFont.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/main/KeypadTransitionView.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/SettingsMessages.h"
-#include "ui/main/StyleBook.h"
-#include "ui/main/UiFont.h"
-#include "ui/main/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "calculator/Calculator.h"
 #include "calculator/CalculatorEvents.h"
 #include "ui/dialogs/DialogActions.h"
+#include "ui/kit/StyleBook.h"
 #include "ui/main/CalcResultViewerWidget.h"
 #include "ui/main/ExpressionEdit.h"
 #include "ui/main/KeypadTransition.h"
 #include "ui/main/QtTaskExecutor.h"
-#include "ui/main/StyleBook.h"
 #include "ui/panels/PanelWindows.h"
 
 #include <QPoint>

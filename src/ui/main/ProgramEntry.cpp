@@ -3,9 +3,9 @@
 #include "ui/main/ProgramEntry.h"
 
 #include "state/SettingsPath.h"
+#include "ui/kit/UiFont.h"
 #include "ui/main/ApplicationIdentity.h"
 #include "ui/main/MainWin.h"
-#include "ui/main/UiFont.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -2,9 +2,9 @@
 
 #include "ui/panels/BasePanelWin.h"
 
-#include "ui/main/StyleBook.h"
-#include "ui/main/UiFont.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/kit/StyleBook.h"
+#include "ui/kit/UiFont.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/panels/PanelListView.h"
 
 #include <QVBoxLayout>

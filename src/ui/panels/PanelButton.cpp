@@ -2,7 +2,7 @@
 
 #include "ui/panels/PanelButton.h"
 
-#include "ui/main/StyleBook.h"
+#include "ui/kit/StyleBook.h"
 
 #include <QPainter>
 

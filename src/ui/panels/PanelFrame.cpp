@@ -2,7 +2,7 @@
 
 #include "ui/panels/PanelFrame.h"
 
-#include "ui/main/UiFont.h"
+#include "ui/kit/UiFont.h"
 #include "ui/panels/PanelButton.h"
 #include "ui/panels/PanelListView.h"
 #include "ui/panels/PanelRowDelegate.h"

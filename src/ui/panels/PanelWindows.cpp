@@ -3,7 +3,7 @@
 #include "ui/panels/PanelWindows.h"
 
 #include "calculator/Calculator.h"
-#include "ui/main/WindowPlacement.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/panels/ExpressionListFrm.h"
 #include "ui/panels/ExpressionListWin.h"
 #include "ui/panels/HistoryListFrm.h"

@@ -2,7 +2,7 @@
 
 #include "ui/panels/VariableListModel.h"
 
-#include "ui/main/UiFont.h"
+#include "ui/kit/UiFont.h"
 #include "ui/panels/PanelRowDelegate.h"
 
 namespace kalvio {

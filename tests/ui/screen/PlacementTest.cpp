@@ -2,8 +2,8 @@
 
 #include "KeptScreenshot.h"
 #include "OpenboxSession.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/main/MainWin.h"
-#include "ui/main/WindowPlacement.h"
 #include "ui/panels/BasePanelWin.h"
 
 #include <QAction>

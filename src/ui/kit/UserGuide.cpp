@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/UserGuide.h"
+#include "ui/kit/UserGuide.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/StyleBook.h"
+#include "ui/kit/StyleBook.h"
 
 #include <QCoreApplication>
 #include <QEvent>

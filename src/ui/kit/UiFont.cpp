@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/UiFont.h"
+#include "ui/kit/UiFont.h"
 
 #include <QMenu>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/main/WindowPlacement.h"
+#include "ui/kit/WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
