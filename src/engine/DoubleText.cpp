@@ -2,12 +2,12 @@
 
 #include "engine/DoubleText.h"
 
+#include "engine/ScaledRounding.h"
+
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -22,46 +22,6 @@ struct TExactDecimal {
     std::uint64_t T = 0;
     int Q = 0;
 };
-
-// The largest power of five in 64 bits.
-constexpr int MaxFiveExponent = 27;
-
-std::uint64_t PowerOfFive(int exponent) {
-    static constexpr auto Powers = [] {
-        std::array<std::uint64_t, MaxFiveExponent + 1> powers{};
-        std::uint64_t power = 1;
-        for (std::uint64_t& entry : powers) {
-            entry = power;
-            power *= 5;
-        }
-        return powers;
-    }();
-    return Powers.at(static_cast<std::size_t>(exponent));
-}
-
-// A positive double as m x 2^e with m odd.
-struct TOddBinary {
-    std::uint64_t Mantissa = 0;
-    int Exponent = 0;
-};
-
-// Read off the bits: a normal double has an implicit leading one, a subnormal has none and the
-// smallest exponent. The magnitude must not be 0.
-TOddBinary OddBinary(double magnitude) {
-    constexpr int FractionBits = 52;
-    constexpr int ExponentBias = 1023;
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << FractionBits) - 1);
-    const auto biasedExponent = static_cast<int>(bits >> FractionBits);
-    TOddBinary binary = biasedExponent == 0
-                            ? TOddBinary{fraction, 1 - ExponentBias - FractionBits}
-                            : TOddBinary{fraction | (std::uint64_t{1} << FractionBits),
-                                         biasedExponent - ExponentBias - FractionBits};
-    const int zeroBits = std::countr_zero(binary.Mantissa);
-    binary.Mantissa >>= zeroBits;
-    binary.Exponent += zeroBits;
-    return binary;
-}
 
 std::optional<TExactDecimal> ExactDecimal(double magnitude) {
     const auto [mantissa, exponent] = OddBinary(magnitude);
@@ -110,30 +70,6 @@ int DigitCount(std::uint64_t value) {
     return count;
 }
 
-void StripTrailingZeros(TDecimalDigits& digits) {
-    while (digits.Count > 0 && digits.Digits[digits.Count - 1] == '0') {
-        --digits.Count;
-    }
-}
-
-// Appends digit characters, skipping leading zeros; `exponent` is the decimal exponent of
-// the first character.
-void AppendDigits(TDecimalDigits& result, std::string_view text, int exponent) {
-    for (const char digit : text) {
-        if (result.Count == 0 && digit == '0') {
-            --exponent;
-            continue;
-        }
-        if (result.Count == 0) {
-            result.Exponent = exponent;
-        }
-        if (result.Count == TDecimalDigits::Capacity) {
-            throw std::length_error("too many decimal digits");
-        }
-        result.Digits[result.Count++] = digit;
-    }
-}
-
 // The exact halfway value T x 10^Q (T ending in 5) rounded away from zero at its last digit.
 TDecimalDigits RoundHalfAway(const TExactDecimal& tie) {
     const std::uint64_t rounded = tie.T / 10 + 1;
@@ -141,8 +77,8 @@ TDecimalDigits RoundHalfAway(const TExactDecimal& tie) {
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), rounded).ptr;
     const int length = static_cast<int>(end - buffer.data());
     TDecimalDigits result;
-    AppendDigits(result, {buffer.data(), static_cast<std::size_t>(length)}, length + tie.Q);
-    StripTrailingZeros(result);
+    result.Append({buffer.data(), static_cast<std::size_t>(length)}, length + tie.Q);
+    result.StripTrailingZeros();
     return result;
 }
 
@@ -162,50 +98,14 @@ double RoundableMagnitude(double value, int digits) {
     return std::fabs(value);
 }
 
-// The digits and exponent of a scientific text "d.ddde±x" (the point optional), as to_chars
-// writes it: the digits are copied in one piece and the exponent read as it goes.
-TDecimalDigits ScientificTextDigits(std::string_view text) {
-    const std::size_t e = text.find('e');
-    TDecimalDigits result;
-    result.Digits[0] = text[0];
-    const std::size_t fractionDigits =
-        std::min<std::size_t>(e > 2 ? e - 2 : 0, TDecimalDigits::Capacity - 1);
-    std::memcpy(result.Digits.data() + 1, text.data() + 2, fractionDigits);
-    result.Count = static_cast<int>(fractionDigits) + 1;
-    const bool isNegative = text[e + 1] == '-';
-    int exponent = 0;
-    for (std::size_t i = e + 2; i < text.size(); ++i) {
-        exponent = exponent * 10 + (text[i] - '0');
+// The same for a rounding to `places` decimal places.
+double PlaceableMagnitude(double value, int places) {
+    RequireFinite(value);
+    const double magnitude = std::fabs(value);
+    if (places < 0 || places > 20 || magnitude >= 1e17) {
+        throw std::invalid_argument("decimal places or value out of range");
     }
-    result.Exponent = isNegative ? -exponent : exponent;
-    StripTrailingZeros(result);
-    return result;
-}
-
-// Rounds a digit text at `digits` digits; the text must be exact, so that halves away from zero
-// are the first dropped digit being 5 or more.
-TDecimalDigits RoundExactDigits(TDecimalDigits exact, int digits) {
-    if (exact.Count <= digits) {
-        return exact;
-    }
-    const char firstDropped = exact.Digits[static_cast<std::size_t>(digits)];
-    exact.Count = digits;
-    if (firstDropped >= '5') {
-        int i = digits - 1;
-        while (i >= 0 && exact.Digits[static_cast<std::size_t>(i)] == '9') {
-            --i;
-        }
-        if (i < 0) {
-            exact.Digits[0] = '1';
-            exact.Count = 1;
-            ++exact.Exponent;
-            return exact;
-        }
-        ++exact.Digits[static_cast<std::size_t>(i)];
-        exact.Count = i + 1;
-    }
-    StripTrailingZeros(exact);
-    return exact;
+    return magnitude;
 }
 
 // Whole numbers below 2^53, the everyday results, have their exact digits at hand.
@@ -220,132 +120,8 @@ std::optional<TDecimalDigits> RoundWholeNumber(double magnitude, int digits) {
                          .ptr;
     exact.Count = static_cast<int>(end - exact.Digits.data());
     exact.Exponent = exact.Count - 1;
-    StripTrailingZeros(exact);
-    return RoundExactDigits(exact, digits);
-}
-
-// The digits of a number of exactly `count` digits, without its trailing zeros; `exponent` is
-// that of the first digit. Written two at a time from the end.
-TDecimalDigits CountedDigits(std::uint64_t value, int count, int exponent) {
-    static constexpr auto Pairs = [] {
-        std::array<char, 200> pairs{};
-        for (std::size_t i = 0; i < 100; ++i) {
-            pairs[2 * i] = static_cast<char>('0' + i / 10);
-            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return pairs;
-    }();
-    TDecimalDigits digits;
-    digits.Exponent = exponent;
-    digits.Count = count;
-    auto position = static_cast<std::size_t>(count);
-    while (position >= 2) {
-        position -= 2;
-        std::memcpy(digits.Digits.data() + position, Pairs.data() + 2 * (value % 100), 2);
-        value /= 100;
-    }
-    if (position == 1) {
-        digits.Digits[0] = static_cast<char>('0' + value);
-    }
-    StripTrailingZeros(digits);
-    return digits;
-}
-
-// Pedantic mode knows no 128-bit type; GCC and Clang on 64-bit targets have one.
-__extension__ typedef unsigned __int128 TUInt128;
-
-// Bits needed for the value; 0 for 0.
-int BitLength(TUInt128 value) {
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 128 - std::countl_zero(high)
-                     : 64 - std::countl_zero(static_cast<std::uint64_t>(value));
-}
-
-// m x 2^e scaled by 10^scale as the exact fraction numerator / denominator, both below 2^127, or
-// nothing where they would not fit.
-struct TScaledFraction {
-    TUInt128 Numerator = 0;
-    TUInt128 Denominator = 1;
-};
-
-std::optional<TScaledFraction> ScaledFraction(std::uint64_t mantissa, int exponent, int scale) {
-    constexpr int MaxBits = 127;
-    if (scale > MaxFiveExponent || scale < -MaxFiveExponent) {
-        return std::nullopt;
-    }
-    // 10^scale = 5^scale x 2^scale: the powers of five and of two go above or below the line.
-    const TUInt128 five = PowerOfFive(std::abs(scale));
-    TScaledFraction fraction{mantissa, 1};
-    (scale >= 0 ? fraction.Numerator : fraction.Denominator) *= five;
-    const int twos = exponent + scale;
-    TUInt128& shifted = twos >= 0 ? fraction.Numerator : fraction.Denominator;
-    if (BitLength(shifted) + std::abs(twos) > MaxBits) {
-        return std::nullopt;
-    }
-    shifted <<= std::abs(twos);
-    return fraction;
-}
-
-struct TQuotient {
-    TUInt128 Whole = 0;
-    TUInt128 Remainder = 0;
-};
-
-// A power of two below the line, the common case of values near 1, is a shift.
-TQuotient Divide(const TScaledFraction& fraction) {
-    if ((fraction.Denominator & (fraction.Denominator - 1)) == 0) {
-        const auto low = static_cast<std::uint64_t>(fraction.Denominator);
-        const auto high = static_cast<std::uint64_t>(fraction.Denominator >> 64);
-        const int shift = low != 0 ? std::countr_zero(low) : 64 + std::countr_zero(high);
-        return {fraction.Numerator >> shift, fraction.Numerator & (fraction.Denominator - 1)};
-    }
-    const TUInt128 whole = fraction.Numerator / fraction.Denominator;
-    return {whole, fraction.Numerator - whole * fraction.Denominator};
-}
-
-// |value| rounded to `digits` significant digits in exact integer arithmetic: the value scaled by
-// a power of ten so that `digits` digits stand before the point, then its remainder compared
-// with one half. Nothing where the scaled fraction does not fit in 128 bits (magnitudes far from
-// 1) or for subnormal values.
-// The rounding, and whether the value was rounded down from within one unit in its own last
-// place of the half: only then can the shortest decimal of the value be that half.
-struct TScaledRounding {
-    TRoundedInteger Rounded;
-    bool IsJustBelowHalf = false;
-};
-
-std::optional<TScaledRounding> RoundIntegerByScaling(double magnitude, int digits) {
-    if (magnitude < std::numeric_limits<double>::min()) {
-        return std::nullopt;
-    }
-    const auto [mantissa, exponent] = OddBinary(magnitude);
-    const int leadingBitExponent = exponent + static_cast<int>(std::bit_width(mantissa)) - 1;
-    // floor(log10(2^leadingBitExponent)): the decimal exponent is this or one more.
-    int decimalExponent = (leadingBitExponent * 78913) >> 18;
-    const std::uint64_t limit = PowerOfFive(digits) << digits; // 10^digits
-    for (int attempt = 0; attempt < 2; ++attempt, ++decimalExponent) {
-        const auto scaled = ScaledFraction(mantissa, exponent, digits - 1 - decimalExponent);
-        if (!scaled) {
-            return std::nullopt;
-        }
-        const auto [whole, remainder] = Divide(*scaled);
-        if (whole >= limit) {
-            continue; // the decimal exponent is one more
-        }
-        TScaledRounding result{{static_cast<std::uint64_t>(whole), decimalExponent - digits + 1}};
-        if (remainder >= scaled->Denominator - remainder) {
-            ++result.Rounded.Digits;
-        } else {
-            // The shortest decimal lies within half a unit in the last place of the value, and
-            // that unit is at most 2^-52 of the value: the half is in reach only if
-            // 1 - 2 x fraction <= 2^-52 x scaled value. Shifting by 51 keeps that test and more.
-            constexpr int MarginBits = 51;
-            const TUInt128 belowHalf = scaled->Denominator - 2 * remainder;
-            result.IsJustBelowHalf = belowHalf <= (scaled->Numerator >> MarginBits);
-        }
-        return result;
-    }
-    return std::nullopt;
+    exact.StripTrailingZeros();
+    return RoundDigitsHalfAway(exact, digits);
 }
 
 // The rounded number as digits; a carry into one more digit is 10^digits.
@@ -376,9 +152,7 @@ std::optional<TRoundedInteger> RoundShownByScaling(double magnitude, int digits)
 // The same at `places` decimal places: the decimal exponent, and so the digit count, is the one
 // the bits suggest or one more.
 std::optional<TDecimalDigits> RoundShownPlacesByScaling(double magnitude, int places) {
-    const auto [mantissa, exponent] = OddBinary(magnitude);
-    const int leadingBitExponent = exponent + static_cast<int>(std::bit_width(mantissa)) - 1;
-    const int decimalExponent = (leadingBitExponent * 78913) >> 18;
+    const int decimalExponent = DecimalExponentBelow(OddBinary(magnitude));
     for (const int digits : {decimalExponent + places + 1, decimalExponent + places + 2}) {
         const auto rounded = RoundShownByScaling(magnitude, digits);
         if (!rounded) {
@@ -423,15 +197,10 @@ std::optional<TDecimalDigits> RoundShortestText(double magnitude, int digits) {
         return std::nullopt;
     }
     // Elsewhere the text rounds as the exact value would, as if it were exact.
-    return RoundExactDigits(result, digits);
+    return RoundDigitsHalfAway(result, digits);
 }
 
 } // namespace
-
-char TDecimalDigits::DigitAt(int exponent) const {
-    const int index = Exponent - exponent;
-    return index >= 0 && index < Count ? Digits[index] : '0';
-}
 
 TDecimalDigits RoundToSignificantDigits(double value, int digits) {
     const double magnitude = RoundableMagnitude(value, digits);
@@ -477,11 +246,7 @@ TRoundedInteger RoundToSignificantInteger(double value, int digits) {
 }
 
 TDecimalDigits RoundToDecimalPlaces(double value, int places) {
-    RequireFinite(value);
-    const double magnitude = std::fabs(value);
-    if (places < 0 || places > 20 || magnitude >= 1e17) {
-        throw std::invalid_argument("decimal places or value out of range");
-    }
+    const double magnitude = PlaceableMagnitude(value, places);
     if (magnitude == 0) {
         return {};
     }
@@ -501,54 +266,12 @@ TDecimalDigits RoundToDecimalPlaces(double value, int places) {
     const auto point = std::min(text.find('.'), text.size());
     const int integerDigits = static_cast<int>(point);
     TDecimalDigits result;
-    AppendDigits(result, text.substr(0, point), integerDigits - 1);
+    result.Append(text.substr(0, point), integerDigits - 1);
     if (point < text.size()) {
-        AppendDigits(result, text.substr(point + 1), -1);
+        result.Append(text.substr(point + 1), -1);
     }
-    StripTrailingZeros(result);
+    result.StripTrailingZeros();
     return result;
-}
-
-std::u16string DigitsToGeneralText(const TDecimalDigits& digits, bool isNegative, int precision) {
-    // Built in place: at most a sign, 17 digits, a point and four zeros, or an exponent.
-    std::array<char16_t, 32> text{};
-    std::size_t length = 0;
-    const auto put = [&](char16_t ch) { text[length++] = ch; };
-    if (isNegative) {
-        put(u'-');
-    }
-    const int exponent = digits.Exponent;
-    if (exponent >= -4 && exponent < precision) {
-        for (int position = std::max(exponent, 0); position >= 0; --position) {
-            put(static_cast<char16_t>(digits.DigitAt(position)));
-        }
-        const int lastPosition = exponent - digits.Count + 1;
-        if (lastPosition < 0) {
-            put(u'.');
-            for (int position = -1; position >= lastPosition; --position) {
-                put(static_cast<char16_t>(digits.DigitAt(position)));
-            }
-        }
-        return {text.data(), length};
-    }
-    put(static_cast<char16_t>(digits.Digits[0]));
-    if (digits.Count > 1) {
-        put(u'.');
-        for (int i = 1; i < digits.Count; ++i) {
-            put(static_cast<char16_t>(digits.Digits[static_cast<std::size_t>(i)]));
-        }
-    }
-    put(u'E');
-    if (exponent < 0) {
-        put(u'-');
-    }
-    std::array<char, 8> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(exponent)).ptr;
-    for (const char* digit = buffer.data(); digit != end; ++digit) {
-        put(static_cast<char16_t>(*digit));
-    }
-    return {text.data(), length};
 }
 
 namespace {
@@ -601,11 +324,7 @@ TDecimalDigits RoundShownToSignificantDigits(double value, int digits) {
 }
 
 TDecimalDigits RoundShownToDecimalPlaces(double value, int places) {
-    RequireFinite(value);
-    const double magnitude = std::fabs(value);
-    if (places < 0 || places > 20 || magnitude >= 1e17) {
-        throw std::invalid_argument("decimal places or value out of range");
-    }
+    const double magnitude = PlaceableMagnitude(value, places);
     if (magnitude == 0) {
         return {};
     }
@@ -616,10 +335,6 @@ TDecimalDigits RoundShownToDecimalPlaces(double value, int places) {
     }
     const TDecimalDigits shortest = ShortestTextDigits(magnitude);
     return RoundDigitsHalfAway(shortest, shortest.Exponent + places + 1);
-}
-
-TDecimalDigits RoundDigitsHalfAway(const TDecimalDigits& digits, int kept) {
-    return kept < 0 ? TDecimalDigits{} : RoundExactDigits(digits, kept);
 }
 
 std::u16string FloatToShownGeneralText(double value, int significantDigits) {
