@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace kalvio {
 
@@ -126,8 +125,5 @@ int BcdCompare(TPackedBcd left, TPackedBcd right);
 std::int32_t BcdToInteger(TPackedBcd value, bool truncate);
 double BcdToDouble(const TPackedBcd& value);
 TPackedBcd IntegerToPackedBcd(std::int64_t value);
-// A decimal text as StrToBcd reads it; false for an invalid text.
-bool TryStrToPackedBcd(std::u16string_view text, TPackedBcd& value);
-bool TryStrToPackedBcd(std::string_view text, TPackedBcd& value);
 
 } // namespace kalvio

@@ -2,6 +2,7 @@
 
 #include "engine/BcdExpression.h"
 
+#include "engine/BcdTextReader.h"
 #include "engine/EngineErrors.h"
 #include "engine/ExpressionGrammar.inl"
 
