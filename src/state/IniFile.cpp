@@ -5,6 +5,7 @@
 #include "engine/DoubleText.h"
 #include "engine/Utf8Text.h"
 #include "state/FileReplacement.h"
+#include "state/IniValue.h"
 
 #include <algorithm>
 #include <array>
@@ -23,69 +24,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::size_t SaveChunkSize = 1 << 20;
-
-// Blanks and control characters around keys and values are not part of them. In UTF-8 these
-// are single bytes that no longer sequence contains.
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char FoldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// [sign] digits [. digits] [E [sign] digits], with digits on at least one side of the point.
-bool IsDecimalFloatText(std::string_view text) {
-    std::size_t i = 0;
-    auto skipDigits = [&] {
-        const std::size_t start = i;
-        while (i < text.size() && IsDigit(text[i])) {
-            ++i;
-        }
-        return i - start;
-    };
-    auto skipSign = [&] {
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            ++i;
-        }
-    };
-    skipSign();
-    std::size_t mantissaDigits = skipDigits();
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        mantissaDigits += skipDigits();
-    }
-    if (mantissaDigits == 0) {
-        return false;
-    }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        skipSign();
-        if (skipDigits() == 0) {
-            return false;
-        }
-    }
-    return i == text.size();
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    return std::equal(text.begin(), text.end(), lower.begin(), lower.end(),
-                      [](char a, char b) { return FoldCase(a) == b; });
-}
 
 // A section or key name as UTF-8, without a heap allocation for the usual short names.
 class TUtf8Name {
@@ -126,27 +64,6 @@ std::uint32_t Length32(std::size_t length) {
 } // namespace
 
 TIniFile::~TIniFile() = default;
-
-// ---- Text blocks ------------------------------------------------------------------------------
-
-char* TIniFile::TTextBlocks::Store(std::string_view text) {
-    if (text.size() > BlockSize) {
-        // A long text gets a block of its own, placed before the block still being filled.
-        auto block = std::make_unique_for_overwrite<char[]>(text.size());
-        char* const place = block.get();
-        std::copy(text.begin(), text.end(), place);
-        FBlocks.insert(FBlocks.empty() ? FBlocks.end() : FBlocks.end() - 1, std::move(block));
-        return place;
-    }
-    if (FBlocks.empty() || text.size() > FFree) {
-        FBlocks.push_back(std::make_unique_for_overwrite<char[]>(BlockSize));
-        FFree = BlockSize;
-    }
-    char* const place = FBlocks.back().get() + (BlockSize - FFree);
-    std::copy(text.begin(), text.end(), place);
-    FFree -= text.size();
-    return place;
-}
 
 // ---- Reading ----------------------------------------------------------------------------------
 
@@ -232,14 +149,14 @@ TIniFile TIniFile::ParseOwned(std::unique_ptr<char[]> bytes, std::size_t size) {
 }
 
 // A comment, or a key line: the key before the first "=", the value after it.
-TIniFile::TLine TIniFile::ParseLine(char* line, std::size_t length) {
+TIniLine TIniFile::ParseLine(char* line, std::size_t length) {
     const std::string_view text(line, length);
     if (text.front() == ';') {
         return {line, nullptr, Length32(length), 0};
     }
     const std::size_t equals = text.find('=');
-    const std::string_view key = Trim(text.substr(0, equals));
-    const std::string_view value = Trim(text.substr(equals + 1));
+    const std::string_view key = TrimIniBlanks(text.substr(0, equals));
+    const std::string_view value = TrimIniBlanks(text.substr(equals + 1));
     return {line + (key.data() - text.data()), line + (value.data() - text.data()),
             Length32(key.size()), Length32(value.size())};
 }
@@ -249,7 +166,7 @@ void TIniFile::ParseText(char* text, std::size_t size) {
     // belong to no section and are dropped.
     enum { InPreamble, InSection, InBrokenSection } place = InPreamble;
     std::string_view sectionName;
-    std::vector<TLine> sectionLines;
+    std::vector<TIniLine> sectionLines;
     const auto closeSection = [&] {
         if (place == InSection) {
             FSections.emplace_back(sectionName, sectionLines);
@@ -275,7 +192,7 @@ void TIniFile::ParseText(char* text, std::size_t size) {
         while (end < size && text[end] != '\n' && text[end] != '\r') {
             ++end;
         }
-        const std::string_view line = Trim(all.substr(start, end - start));
+        const std::string_view line = TrimIniBlanks(all.substr(start, end - start));
         start = all.substr(end).starts_with(LineEnd) ? end + 2 : end + 1;
         if (line.empty()) {
             continue;
@@ -288,7 +205,7 @@ void TIniFile::ParseText(char* text, std::size_t size) {
                 place = InBrokenSection;
                 continue;
             }
-            sectionName = Trim(line.substr(1, line.size() - 2));
+            sectionName = TrimIniBlanks(line.substr(1, line.size() - 2));
             place = InSection;
         } else if (line.front() != ';' && line.find('=') == std::string_view::npos) {
             FIsDamaged = true;
@@ -305,7 +222,7 @@ void TIniFile::ParseText(char* text, std::size_t size) {
 
 template <typename TSink> void TIniFile::WriteTo(TSink& sink) const {
     sink(Utf8ByteOrderMark);
-    const auto writeLine = [&sink](const TLine& line) {
+    const auto writeLine = [&sink](const TIniLine& line) {
         sink(line.KeyText());
         if (!line.IsComment()) {
             sink("=");
@@ -313,15 +230,15 @@ template <typename TSink> void TIniFile::WriteTo(TSink& sink) const {
         }
         sink(LineEnd);
     };
-    for (const TLine& line : FPreamble) {
+    for (const TIniLine& line : FPreamble) {
         writeLine(line);
     }
-    for (const TSection& section : FSections) {
+    for (const TIniSection& section : FSections) {
         sink("[");
         sink(section.Name());
         sink("]");
         sink(LineEnd);
-        for (const TLine& line : section.Lines()) {
+        for (const TIniLine& line : section.Lines()) {
             writeLine(line);
         }
         sink(LineEnd);
@@ -351,149 +268,23 @@ void TIniFile::SaveToFile(const std::filesystem::path& fileName) const {
     replacement.Commit();
 }
 
-// ---- Names ------------------------------------------------------------------------------------
-
-std::size_t TIniFile::TFoldedHash::operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037u; // FNV-1a
-    for (char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(FoldCase(c))) * 1099511628211u;
-    }
-    return hash;
-}
-
-bool TIniFile::TFoldedEqual::operator()(std::string_view left, std::string_view right) const {
-    return std::equal(left.begin(), left.end(), right.begin(), right.end(),
-                      [](char a, char b) { return FoldCase(a) == FoldCase(b); });
-}
-
-std::uint64_t TIniFile::TSectionIndex::Hash(std::string_view name) {
-    // The folded FNV-1a hash, its bits mixed so that the low ones pick a slot well.
-    std::uint64_t hash = TFoldedHash{}(name);
-    hash = (hash ^ (hash >> 31)) * 0x7FB5D329728EA185u;
-    return hash ^ (hash >> 27);
-}
-
-void TIniFile::TSectionIndex::Reserve(std::size_t count) {
-    if (count * 2 > FSlots.size()) {
-        Grow(count * 2);
-    }
-}
-
-void TIniFile::TSectionIndex::Grow(std::size_t slots) {
-    std::size_t size = 16;
-    while (size < slots) {
-        size *= 2;
-    }
-    std::vector<TSlot> old = std::exchange(FSlots, std::vector<TSlot>(size));
-    const std::size_t mask = size - 1;
-    for (const TSlot& slot : old) {
-        if (slot.Index != Empty) {
-            std::size_t at = slot.Hash & mask;
-            while (FSlots[at].Index != Empty) {
-                at = (at + 1) & mask;
-            }
-            FSlots[at] = slot;
-        }
-    }
-}
-
-std::size_t TIniFile::TSectionIndex::Find(std::string_view name,
-                                          const std::vector<TSection>& sections) const {
-    if (FSlots.empty()) {
-        return NotFound;
-    }
-    const std::uint64_t hash = Hash(name);
-    const std::size_t mask = FSlots.size() - 1;
-    for (std::size_t at = hash & mask; FSlots[at].Index != Empty; at = (at + 1) & mask) {
-        if (FSlots[at].Hash == hash && TFoldedEqual{}(sections[FSlots[at].Index].Name(), name)) {
-            return FSlots[at].Index;
-        }
-    }
-    return NotFound;
-}
-
-void TIniFile::TSectionIndex::Insert(std::size_t index, const std::vector<TSection>& sections) {
-    if ((FCount + 1) * 2 > FSlots.size()) {
-        Grow(FSlots.size() * 2);
-    }
-    const std::string_view name = sections[index].Name();
-    const std::uint64_t hash = Hash(name);
-    const std::size_t mask = FSlots.size() - 1;
-    std::size_t at = hash & mask;
-    for (; FSlots[at].Index != Empty; at = (at + 1) & mask) {
-        if (FSlots[at].Hash == hash && TFoldedEqual{}(sections[FSlots[at].Index].Name(), name)) {
-            return;
-        }
-    }
-    FSlots[at] = {hash, static_cast<std::uint32_t>(index)};
-    ++FCount;
-}
-
-TIniFile::TSection::TSection(std::string_view name, std::vector<TLine> lines)
-    : FName(name), FLines(std::move(lines)) {
-    if (FLines.size() >= IndexedSize) {
-        IndexFrom(0);
-    }
-}
-
-void TIniFile::TSection::IndexFrom(std::size_t first) {
-    if (!FKeyIndex) {
-        FKeyIndex = std::make_unique<TNameIndex>();
-    }
-    for (std::size_t i = first; i < FLines.size(); ++i) {
-        if (!FLines[i].IsComment()) {
-            FKeyIndex->try_emplace(FLines[i].KeyText(), i);
-        }
-    }
-}
-
-const TIniFile::TLine* TIniFile::TSection::Find(std::string_view key) const {
-    if (FKeyIndex) {
-        const auto found = FKeyIndex->find(key);
-        return found == FKeyIndex->end() ? nullptr : &FLines[found->second];
-    }
-    const auto found = std::find_if(FLines.begin(), FLines.end(), [key](const TLine& line) {
-        return !line.IsComment() && TFoldedEqual{}(line.KeyText(), key);
-    });
-    return found == FLines.end() ? nullptr : &*found;
-}
-
-TIniFile::TLine* TIniFile::TSection::Find(std::string_view key) {
-    return const_cast<TLine*>(std::as_const(*this).Find(key));
-}
-
-void TIniFile::TSection::Add(const TLine& line) {
-    // Room at once for the keys of a history entry, the most numerous section written.
-    if (FLines.capacity() == 0) {
-        FLines.reserve(FirstCapacity);
-    }
-    FLines.push_back(line);
-    if (FKeyIndex) {
-        IndexFrom(FLines.size() - 1);
-    } else if (FLines.size() >= IndexedSize) {
-        IndexFrom(0);
-    }
-}
-
 // ---- Reading values ---------------------------------------------------------------------------
 
-const TIniFile::TSection* TIniFile::FindSection(std::string_view section) const {
+const TIniSection* TIniFile::FindSection(std::string_view section) const {
     // Only sections found through the index are remembered, so it is the first of its name.
-    if (FLastSection < FSections.size() &&
-        TFoldedEqual{}(FSections[FLastSection].Name(), section)) {
+    if (FLastSection < FSections.size() && IniNamesEqual(FSections[FLastSection].Name(), section)) {
         return &FSections[FLastSection];
     }
     const std::size_t found = FSectionIndex.Find(section, FSections);
-    if (found == TSectionIndex::NotFound) {
+    if (found == TIniSectionIndex::NotFound) {
         return nullptr;
     }
     FLastSection = found;
     return &FSections[found];
 }
 
-const TIniFile::TLine* TIniFile::FindLine(std::u16string_view section,
-                                          std::u16string_view key) const {
-    const TSection* lines = FindSection(TUtf8Name(section).View());
+const TIniLine* TIniFile::FindLine(std::u16string_view section, std::u16string_view key) const {
+    const TIniSection* lines = FindSection(TUtf8Name(section).View());
     return lines ? lines->Find(TUtf8Name(key).View()) : nullptr;
 }
 
@@ -506,94 +297,14 @@ bool TIniFile::ValueExists(std::u16string_view section, std::u16string_view key)
 }
 
 std::size_t TIniFile::KeyCount(std::u16string_view section) const {
-    const TSection* lines = FindSection(TUtf8Name(section).View());
+    const TIniSection* lines = FindSection(TUtf8Name(section).View());
     return lines ? lines->Lines().size() : 0;
 }
 
 std::optional<std::string_view> TIniFile::RawValue(std::u16string_view section,
                                                    std::u16string_view key) const {
-    const TLine* line = FindLine(section, key);
+    const TIniLine* line = FindLine(section, key);
     return line ? std::optional(line->ValueText()) : std::nullopt;
-}
-
-std::optional<std::int32_t> TIniFile::ParseInteger(std::string_view text) {
-    std::string_view digits = Trim(text);
-    if (digits.empty()) {
-        return std::nullopt;
-    }
-    const bool isNegative = digits.front() == '-';
-    if (isNegative || digits.front() == '+') {
-        digits.remove_prefix(1);
-    }
-    int base = 10;
-    if (digits.starts_with('$')) {
-        digits.remove_prefix(1);
-        base = 16;
-    } else if (digits.starts_with("0x") || digits.starts_with("0X")) {
-        digits.remove_prefix(2);
-        base = 16;
-    }
-    std::uint64_t magnitude = 0;
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, magnitude, base);
-    if (digits.empty() || error != std::errc{} || stop != end) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    if (base == 16) {
-        // A hexadecimal text is a 32-bit pattern: $FFFFFFFF is -1.
-        if (magnitude > std::numeric_limits<std::uint32_t>::max()) {
-            return std::nullopt;
-        }
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(magnitude));
-    } else {
-        if (magnitude > std::uint64_t{1} << 32) {
-            return std::nullopt;
-        }
-        value = static_cast<std::int64_t>(magnitude);
-    }
-    if (isNegative) {
-        value = -value;
-    }
-    if (value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(value);
-}
-
-std::optional<double> TIniFile::ParseFloat(std::string_view text) {
-    std::string_view number = Trim(text);
-    // Infinities and NaN come back as they were written.
-    const bool isNegative = number.starts_with('-');
-    const std::string_view unsignedPart = isNegative ? number.substr(1) : number;
-    if (EqualsIgnoringCase(unsignedPart, "inf")) {
-        const double infinity = std::numeric_limits<double>::infinity();
-        return isNegative ? -infinity : infinity;
-    }
-    if (EqualsIgnoringCase(number, "nan")) {
-        return std::numeric_limits<double>::quiet_NaN();
-    }
-    if (!IsDecimalFloatText(number)) {
-        return std::nullopt;
-    }
-    if (number.starts_with('+')) {
-        number.remove_prefix(1);
-    }
-    double value = 0;
-    const auto [stop, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc{} || stop != number.data() + number.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-std::optional<TBcd> TIniFile::ParseBcd(std::string_view text) {
-    TBcd value;
-    if (TryStrToBcd(Utf8ToUtf16(Trim(text)), value)) {
-        return value;
-    }
-    return std::nullopt;
 }
 
 std::u16string TIniFile::ReadString(std::u16string_view section, std::u16string_view key,
@@ -605,36 +316,36 @@ std::u16string TIniFile::ReadString(std::u16string_view section, std::u16string_
 std::int32_t TIniFile::ReadInteger(std::u16string_view section, std::u16string_view key,
                                    std::int32_t defaultValue) const {
     const std::optional<std::string_view> value = RawValue(section, key);
-    return value ? ParseInteger(*value).value_or(defaultValue) : defaultValue;
+    return value ? ParseIniInteger(*value).value_or(defaultValue) : defaultValue;
 }
 
 bool TIniFile::ReadBool(std::u16string_view section, std::u16string_view key,
                         bool defaultValue) const {
     const std::optional<std::string_view> value = RawValue(section, key);
-    const std::optional<std::int32_t> number = value ? ParseInteger(*value) : std::nullopt;
+    const std::optional<std::int32_t> number = value ? ParseIniInteger(*value) : std::nullopt;
     return number ? *number != 0 : defaultValue;
 }
 
 double TIniFile::ReadFloat(std::u16string_view section, std::u16string_view key,
                            double defaultValue) const {
     const std::optional<std::string_view> value = RawValue(section, key);
-    return value ? ParseFloat(*value).value_or(defaultValue) : defaultValue;
+    return value ? ParseIniFloat(*value).value_or(defaultValue) : defaultValue;
 }
 
 TBcd TIniFile::ReadBcd(std::u16string_view section, std::u16string_view key,
                        const TBcd& defaultValue) const {
     const std::optional<std::string_view> value = RawValue(section, key);
-    return value ? ParseBcd(*value).value_or(defaultValue) : defaultValue;
+    return value ? ParseIniBcd(*value).value_or(defaultValue) : defaultValue;
 }
 
 // ---- Writing values ---------------------------------------------------------------------------
 
-TIniFile::TSection& TIniFile::SectionForWriting(std::string_view section) {
-    if (const TSection* found = FindSection(section)) {
+TIniSection& TIniFile::SectionForWriting(std::string_view section) {
+    if (const TIniSection* found = FindSection(section)) {
         return FSections[static_cast<std::size_t>(found - FSections.data())];
     }
     const std::string_view name(FText.Store(section), section.size());
-    FSections.emplace_back(name, std::vector<TLine>{});
+    FSections.emplace_back(name, std::vector<TIniLine>{});
     FLastSection = FSections.size() - 1;
     FSectionIndex.Insert(FLastSection, FSections);
     return FSections.back();
@@ -642,9 +353,9 @@ TIniFile::TSection& TIniFile::SectionForWriting(std::string_view section) {
 
 void TIniFile::WriteUtf8(std::u16string_view section, std::u16string_view key,
                          std::string_view value) {
-    TSection& lines = SectionForWriting(TUtf8Name(section).View());
+    TIniSection& lines = SectionForWriting(TUtf8Name(section).View());
     const TUtf8Name keyName(key);
-    if (TLine* line = lines.Find(keyName.View())) {
+    if (TIniLine* line = lines.Find(keyName.View())) {
         // The old value's place serves when the new one fits; the rest of it is never read.
         if (value.size() > line->ValueLength) {
             line->Value = FText.Store(value);
