@@ -250,6 +250,48 @@ double TangentKernel(double x, double y, bool isTangent) {
     return NegativeReciprocal(w, x, r);
 }
 
+#include "engine/SineTable.inc"
+
+// sin(x + y) (isSine) or cos(x + y) for |x| <= pi/4, |y| tiny beside x, to about 100 bits:
+// x + y = c + u with c = k/64 a point of the table and |u| <= 1/128, sin(c + u) =
+// sin c + sin c (cos u - 1) + cos c sin u and cos(c + u) = cos c + cos c (cos u - 1) - sin c sin u,
+// where only the leading terms of the series of u need more than a double.
+TDoubleDouble PreciseKernel(double x, double y, bool isSine) {
+    constexpr TDoubleDouble sixth{0x1.5555555555555p-3, 0x1.5555555555555p-57};
+    const bool isNegative = x < 0;
+    const double magnitude = std::fabs(x);
+    const double k = NearestWhole(magnitude * 64);
+    const TDoubleDouble u = ExactSum(magnitude - k / 64, isNegative ? -y : y); // first is exact
+    const double h = u.High;
+    const TDoubleDouble square = ExactProduct(h, h);
+    const double z = square.High;
+    // cos u - 1 = -u^2/2 + u^4/24 - ..., sin u = u - u^3/6 + u^5/120 - ...
+    const TDoubleDouble cosineLess = {-0.5 * square.High,
+                                      -0.5 * square.Low - h * u.Low +
+                                          z * z * (1.0 / 24 - z * (1.0 / 720 - z / 40320))};
+    const TDoubleDouble cube = ExactProduct(z, h);
+    const TDoubleDouble cubeSixth = Multiply({cube.High, cube.Low + square.Low * h}, sixth);
+    const double sineSmall =
+        -0.5 * z * u.Low + h * z * z * (1.0 / 120 - z * (1.0 / 5040 - z / 362880));
+    const TDoubleDouble sine = Add(u, {-cubeSixth.High, sineSmall - cubeSixth.Low});
+    const auto index = static_cast<std::size_t>(k);
+    const TDoubleDouble sinC = SineOfSixtyFourths[index];
+    const TDoubleDouble cosC = CosineOfSixtyFourths[index];
+    if (isSine) {
+        const TDoubleDouble value =
+            Add(sinC, Add(Multiply(sinC, cosineLess), Multiply(cosC, sine)));
+        return isNegative ? TDoubleDouble{-value.High, -value.Low} : value;
+    }
+    const TDoubleDouble product = Multiply(sinC, sine);
+    return Add(cosC, Add(Multiply(cosC, cosineLess), {-product.High, -product.Low}));
+}
+
+TDoubleDouble PreciseSineOf(const TReduced& r) {
+    const bool isSine = r.Quarters % 2 == 0;
+    const TDoubleDouble value = PreciseKernel(r.High, r.Low, isSine);
+    return r.Quarters >= 2 ? TDoubleDouble{-value.High, -value.Low} : value;
+}
+
 double SineOf(const TReduced& r) {
     switch (r.Quarters) {
     case 0:
@@ -288,6 +330,16 @@ TReduced ReduceAngle(double x, TAngleType unit) {
     return unit == atRad ? Reduce(x) : ReduceInUnit(x, unit);
 }
 
+// value * r rounded once; a huge r is scaled so that the exact product stays in range.
+double Scaled(TDoubleDouble value, double r) {
+    if (!(std::fabs(r) <= 0x1p990)) {
+        const TDoubleDouble product = Multiply(value, r * 0x1p-64);
+        return std::ldexp(product.High + product.Low, 64);
+    }
+    const TDoubleDouble product = Multiply(value, r);
+    return product.High + product.Low;
+}
+
 } // namespace
 
 double Sine(double x, TAngleType unit) {
@@ -314,6 +366,21 @@ double Tangent(double x, TAngleType unit) {
         return isTangent ? r.High : std::numeric_limits<double>::infinity();
     }
     return TangentKernel(r.High, r.Low, isTangent);
+}
+
+double ScaledSine(double r, double x, TAngleType unit) {
+    if (!std::isfinite(x)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return Scaled(PreciseSineOf(ReduceAngle(x, unit)), r);
+}
+
+double ScaledCosine(double r, double x, TAngleType unit) {
+    if (!std::isfinite(x)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const TReduced reduced = ReduceAngle(x, unit);
+    return Scaled(PreciseSineOf({(reduced.Quarters + 1) & 3, reduced.High, reduced.Low}), r);
 }
 
 double ArcSinH(double x) {

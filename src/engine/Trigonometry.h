@@ -17,6 +17,10 @@ namespace kalvio {
 double Sine(double x, TAngleType unit = atRad);
 double Cosine(double x, TAngleType unit = atRad);
 double Tangent(double x, TAngleType unit = atRad);
+// r sin x and r cos x (the coordinates of a point given by its distance and angle) to about 100
+// bits, rounded once.
+double ScaledSine(double r, double x, TAngleType unit = atRad);
+double ScaledCosine(double r, double x, TAngleType unit = atRad);
 
 // arcsinh, arccosh and arctanh as ln(x + sqrt(x^2 + 1)), ln(x + sqrt(x^2 - 1)) and
 // ln((1 + x) / (1 - x)) / 2 with every step to 106 bits (DoubleDouble), so that nothing cancels

@@ -24,9 +24,8 @@ TEST(FunctionOracle, HardCaseTableHoldsTheTrueDigits) {
 
 // Every function in every angle unit where it matters, on a fixed-seed sample: at 10 digits
 // every shown value is the true value rounded. At 15 digits a value may also be off where the
-// nearest double itself rounds the other way; the functions still computed from a rounded
-// intermediate (the arc functions in degrees and grads, Rec) are allowed a few such misses
-// more, and the count of them is what a change must not raise.
+// nearest double itself rounds the other way, and in a rare case of the sine, cosine and tangent
+// kernels, which are within a unit in the last place.
 TEST(FunctionOracle, SweepShowsTheTrueDigits) {
     constexpr int callsPerFunction = 400;
     for (const TFunction function : AllFunctions) {
@@ -47,13 +46,7 @@ TEST(FunctionOracle, SweepShowsTheTrueDigits) {
                     << OracleText(truth);
                 wrong15 += IsShownRight(ShownText(value, 15), truth, 15) ? 0 : 1;
             }
-            const bool isTwoRoundings = function == TFunction::Rec ||
-                                        (angle != atRad && (function == TFunction::ArcSin ||
-                                                            function == TFunction::ArcCos ||
-                                                            function == TFunction::ArcTan)) ||
-                                        function == TFunction::ArcSin;
-            EXPECT_LE(wrong15, isTwoRoundings ? callsPerFunction / 40 : 1)
-                << FunctionName(function) << " " << AngleName(angle);
+            EXPECT_LE(wrong15, 1) << FunctionName(function) << " " << AngleName(angle);
         }
     }
 }
