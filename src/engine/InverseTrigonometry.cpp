@@ -23,16 +23,6 @@ TDoubleDouble Negated(TDoubleDouble a) {
     return {-a.High, -a.Low};
 }
 
-// a / b for b > 0 (both below 2^995), to about 104 bits: the double quotient and one
-// correction, which is all the arctangent needs (the library-independent Divide takes three).
-TDoubleDouble Quotient(TDoubleDouble a, TDoubleDouble b) {
-    const double quotient = a.High / b.High;
-    const TDoubleDouble product = ExactProduct(quotient, b.High);
-    // a.High - product.High is exact: the two are within a rounding of each other.
-    const double rest = ((a.High - product.High) - product.Low) + a.Low - quotient * b.Low;
-    return ExactSum(quotient, rest / b.High);
-}
-
 // arctan t for 0 <= t <= 1 (t may pass 1 by a rounding): arctan c + arctan u with c = k/64 the
 // nearest point of the table and u = (t - c) / (1 + t c), |u| <= 1/128, so that only the first
 // two terms of u's series need more than a double.
