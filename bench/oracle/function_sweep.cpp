@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         const std::string argument = argv[i];
         if (argument == "--list") {
             list = true;
-        } else if (argument[0] >= '0' && argument[0] <= '9') {
+        } else if (argument.find_first_not_of("0123456789") == std::string::npos) {
             count = std::atoi(argv[i]);
         } else {
             only.insert(argument);

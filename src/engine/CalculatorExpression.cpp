@@ -4,29 +4,13 @@
 
 #include "engine/CalculatorEvaluator.inl"
 #include "engine/DoubleDouble.h"
+#include "engine/InverseTrigonometry.h"
+#include "engine/Trigonometry.h"
 
 #include <cmath>
 #include <string>
 
 namespace kalvio {
-
-namespace {
-
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kRadToGrad = 63.66197723675813;
-constexpr double kTwoPow52 = 4503599627370496.0;
-
-// Rounds an angle to 15 decimal places where the double can still hold them, so that exact
-// angles such as 45 come out clean.
-double RoundAngle(double theta) {
-    double scaled = theta * 1E15;
-    if (std::fabs(scaled) < kTwoPow52) {
-        scaled = std::nearbyint(scaled);
-    }
-    return scaled * 1E-15;
-}
-
-} // namespace
 
 template class TCalculatorEvaluator<TExpression, double>;
 
@@ -51,21 +35,15 @@ double TCalculatorExpression::ReadCoordinateConversion(TExpressionKey conversion
     if (conversion == ekPol) {
         const double r = Checked(Hypotenuse(first, second));
         SetVarX(r);
-        double theta = Checked(std::atan2(second, first));
-        if (AngleMode() == atDeg) {
-            theta = RoundAngle(theta * kRadToDeg);
-        } else if (AngleMode() == atRad) {
-            theta = RoundAngle(theta);
-        } else {
-            theta *= kRadToGrad;
-        }
-        SetVarY(theta);
+        SetVarY(Checked(PointAngle(second, first, AngleMode())) + 0.0);
         value = r;
     } else {
-        // Through the functions themselves, so that Rec(2,90) gives an X of exactly 0.
-        // No negative zero in a register.
-        SetVarX(Checked(first * EvalTrig(ekCos, second)) + 0.0);
-        SetVarY(Checked(first * EvalTrig(ekSin, second)) + 0.0);
+        // Through the functions themselves for their limit and their zeros, so that Rec(2,90)
+        // gives an X of exactly 0; else the product rounded once. No negative zero in a register.
+        const double cosine = EvalTrig(ekCos, second);
+        SetVarX(Checked(cosine == 0 ? 0 : ScaledCosine(first, second, AngleMode())) + 0.0);
+        const double sine = EvalTrig(ekSin, second);
+        SetVarY(Checked(sine == 0 ? 0 : ScaledSine(first, second, AngleMode())) + 0.0);
         value = VarX();
     }
     if (C != ekEnd) {

@@ -42,32 +42,30 @@ double Rounded(TScaled scaled) {
 
 #include "engine/ExpTable.inc"
 
-// e^a = 2^(N/64) e^r with |r| <= ln2 / 128: 2^(j/64) from the table, e^r from its series, whose
-// terms beyond r^5 / 5! are below 2^-53 and need only double arithmetic.
+// e^a = 2^(N/64) e^r with |r| <= ln2 / 128: 2^(j/64) from the table, e^r as
+// 1 + r + r^2 (1/2 + r/6) to 106 bits and the terms from r^4 / 4! on (below 2^-34) in double.
 TScaled ScaledExp(TDoubleDouble a) {
     constexpr TDoubleDouble ln2Over64{0x1.62e42fefa39efp-7, 0x1.abc9e3b39803fp-62};
     constexpr double sixtyFourOverLn2 = 0x1.71547652b82fep+6;
+    constexpr TDoubleDouble sixth{0x1.5555555555555p-3, 0x1.5555555555555p-57};
     const double n = NearestWhole(a.High * sixtyFourOverLn2); // |a| < 2^11
     const TDoubleDouble nHigh = ExactProduct(n, ln2Over64.High);
     const TDoubleDouble nLow = ExactProduct(n, ln2Over64.Low);
     const TDoubleDouble r = Add(Add(a, {-nHigh.High, -nHigh.Low}), {-nLow.High, -nLow.Low});
     const double x = r.High;
+    const double square = x * x;
     const double tail =
-        1.0 / 720 +
-        x * (1.0 / 5040 +
-             x * (1.0 / 40320 + x * (1.0 / 362880 + x * (1.0 / 3628800 + x * (1.0 / 39916800)))));
-    constexpr TDoubleDouble coefficients[] = {
-        {0x1.1111111111111p-7, 0x1.1111111111111p-63}, // 1/5!
-        {0x1.5555555555555p-5, 0x1.5555555555555p-59}, // 1/4!
-        {0x1.5555555555555p-3, 0x1.5555555555555p-57}, // 1/3!
-        {0.5, 0},
-        {1, 0},
-        {1, 0},
-    };
-    TDoubleDouble sum{tail, 0};
-    for (const TDoubleDouble& coefficient : coefficients) {
-        sum = Add(Multiply(sum, r), coefficient);
-    }
+        square * square *
+        (1.0 / 24 +
+         x * (1.0 / 120 + x * (1.0 / 720 + x * (1.0 / 5040 + x * (1.0 / 40320 + x / 362880)))));
+    const TDoubleDouble exactSquare = ExactProduct(x, x);
+    const TDoubleDouble rSixth = Multiply(r, sixth);
+    const TDoubleDouble factor = ExactSum(0.5, rSixth.High);
+    const TDoubleDouble quadratic = Multiply({exactSquare.High, exactSquare.Low + 2 * x * r.Low},
+                                             {factor.High, factor.Low + rSixth.Low});
+    const TDoubleDouble linear = ExactSum(1, r.High);
+    const TDoubleDouble sum =
+        Add({linear.High, linear.Low + r.Low}, {quadratic.High, quadratic.Low + tail});
     const auto whole = static_cast<std::int64_t>(n);
     const std::int64_t j = ((whole % 64) + 64) % 64;
     return {Multiply(sum, TwoToSixtyFourths[j]), (whole - j) / 64};

@@ -61,6 +61,16 @@ inline TDoubleDouble Multiply(TDoubleDouble a, double b) {
     return ExactSum(product.High, product.Low + a.Low * b);
 }
 
+// a / b to about 104 bits (|a| and |b| below 2^995): the double quotient and one correction.
+inline TDoubleDouble Quotient(TDoubleDouble a, TDoubleDouble b) {
+    const double quotient = a.High / b.High;
+    const TDoubleDouble product = ExactProduct(quotient, b.High);
+    // a.High - product.High is exact: the two are within a rounding of each other.
+    const double rest = ((a.High - product.High) - product.Low) + a.Low - quotient * b.Low;
+    return ExactSum(quotient, rest / b.High);
+}
+
+// a / b to 106 bits: three quotients.
 TDoubleDouble Divide(TDoubleDouble a, TDoubleDouble b);
 // sqrt a for a > 0: one Newton step from the double square root.
 TDoubleDouble SquareRoot(TDoubleDouble a);

@@ -4,6 +4,7 @@
 
 #include "engine/DoubleDouble.h"
 #include "engine/ExpressionGrammar.inl"
+#include "engine/InverseTrigonometry.h"
 #include "engine/Trigonometry.h"
 
 #include <array>
@@ -23,10 +24,6 @@ constexpr double kPi = RealPi;
 constexpr double kHalfPi = 1.5707963267948966;
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kGradToRad = 0.015707963267948967;
-// 180 / pi and 200 / pi to 106 bits: the arc functions' results are turned into degrees and
-// grads with one rounding.
-constexpr TDoubleDouble kRadToDeg{0x1.ca5dc1a63c1f8p+5, -0x1.1e7ab456405f9p-49};
-constexpr TDoubleDouble kRadToGrad{0x1.fd4bbab8b494cp+5, 0x1.1199fd79380f2p-50};
 constexpr double kMaxTrigRadians = 200000000;
 
 bool IsDigit(char16_t ch) {
@@ -249,13 +246,13 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         result = Tangent(x, FAngleMode);
         break;
     case ekArcSin:
-        result = std::atan2(x, std::sqrt((x + 1) * (1 - x)));
+        result = ArcSine(x, FAngleMode);
         break;
     case ekArcCos:
-        result = std::atan2(std::sqrt((x + 1) * (1 - x)), x);
+        result = ArcCosine(x, FAngleMode);
         break;
     case ekArcTan:
-        result = std::atan(x);
+        result = ArcTangent(x, FAngleMode);
         break;
     case ekSinH:
         result = HyperbolicSine(x);
@@ -283,11 +280,6 @@ double TExpression::EvalTrig(TExpressionKey function, double x) {
         break;
     }
     Checked(result);
-    if ((function == ekArcSin || function == ekArcCos || function == ekArcTan) && !isRadians) {
-        const TDoubleDouble converted =
-            kalvio::Multiply(FAngleMode == atDeg ? kRadToDeg : kRadToGrad, result);
-        result = converted.High + converted.Low;
-    }
     // Residue at a zero of the function (tan 180°), not a small value (arctan 1E-15).
     const double snap = function == ekSin ? 1E-99 : 1E-14;
     const bool isResidue =

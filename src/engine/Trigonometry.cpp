@@ -150,17 +150,17 @@ TReduced Reduce(double x) {
 }
 
 // sin(x + y) for |x| <= pi/4, |y| tiny beside x; a polynomial of degree 13. Its leading terms
-// are summed in double-double arithmetic and rounded once, so that the result is nearly always
-// the double nearest to the true value.
-double SineKernel(double x, double y) {
+// are summed in double-double arithmetic, left unrounded: High + Low is within 2^-57.5 |High| of
+// the true value (measured against MPFR).
+TDoubleDouble SineKernel(double x, double y) {
     constexpr double s1 = -1.66666666666666324348e-01;
     constexpr double s2 = 8.33333333332248946124e-03;
     constexpr double s3 = -1.98412698298579493134e-04;
     constexpr double s4 = 2.75573137070700676789e-06;
     constexpr double s5 = -2.50507602534068634195e-08;
     constexpr double s6 = 1.58969099521155010221e-10;
-    if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27: sin x is x
-        return y == 0 ? x : x + y;                   // keeps the sign of -0
+    if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27: sin x is x - x^3 / 6
+        return {x, y - x * x * x * (1.0 / 6)};
     }
     const TDoubleDouble square = ExactProduct(x, x);
     const TDoubleDouble cubeHigh = ExactProduct(square.High, x);
@@ -168,44 +168,44 @@ double SineKernel(double x, double y) {
     const TDoubleDouble third = ExactProduct(cubeHigh.High, s1);
     const double z = square.High;
     const double r = s2 + z * (s3 + z * (s4 + z * (s5 + z * s6)));
-    // sin(x + y) = x + s1 x^3 + x^3 z r + y (1 - x^2 / 2)
-    const double small = third.Low + cubeLow * s1 + cubeHigh.High * z * r + y * (1 - 0.5 * z);
+    // sin(x + y) = x + s1 x^3 + x^3 z r + y cos x
+    const double small =
+        third.Low + cubeLow * s1 + cubeHigh.High * z * r + y * (1 - 0.5 * z * (1 - z * (1.0 / 12)));
     const TDoubleDouble sum = ExactSum(x, third.High);
-    return sum.High + (sum.Low + small);
+    return ExactSum(sum.High, sum.Low + small);
 }
 
-// cos(x + y) for |x| <= pi/4; 1 - x^2/2 is summed exactly, the rest rounded once at the end.
-double CosineKernel(double x, double y) {
+// cos(x + y) for |x| <= pi/4; 1 - x^2/2 is summed exactly, the rest left as the low part:
+// within 2^-56.4 |High| of the true value (measured against MPFR).
+TDoubleDouble CosineKernel(double x, double y) {
     constexpr double c1 = 4.16666666666666019037e-02;
     constexpr double c2 = -1.38888888888741095749e-03;
     constexpr double c3 = 2.48015872894767294178e-05;
     constexpr double c4 = -2.75573143513906633035e-07;
     constexpr double c5 = 2.08757232129817482790e-09;
     constexpr double c6 = -1.13596475577881948265e-11;
-    if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27
-        return 1 - x * y;
+    if ((HighWord(x) & 0x7FFFFFFFU) < 0x3E400000U) { // |x| < 2^-27: cos x is 1 - x^2 / 2
+        return ExactSum(1, -(0.5 * x * x + x * y));
     }
     const TDoubleDouble square = ExactProduct(x, x);
     const double z = square.High;
     const double r = z * (c1 + z * (c2 + z * (c3 + z * (c4 + z * (c5 + z * c6)))));
-    // cos(x + y) = 1 - x^2 / 2 + x^2 r - x y
+    // cos(x + y) = 1 - x^2 / 2 + x^2 r - y sin x
     const TDoubleDouble sum = ExactSum(1, -0.5 * z); // halving is exact
-    const double small = -0.5 * square.Low + z * r - x * y;
-    return sum.High + (sum.Low + small);
+    const double small = -0.5 * square.Low + z * r - x * y * (1 - z * (1.0 / 6));
+    return ExactSum(sum.High, sum.Low + small);
 }
 
-// -1 / w, with w = z + v split so that the division loses nothing.
-double NegativeReciprocal(double w, double x, double r) {
-    const double z = std::bit_cast<double>(std::bit_cast<std::uint64_t>(w) & 0xFFFFFFFF00000000U);
-    const double v = r - (z - x); // z + v = x + r
-    const double a = -1 / w;
-    const double t = std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) & 0xFFFFFFFF00000000U);
-    const double s = 1 + t * z;
-    return t + a * (s + t * v);
-}
+// A kernel's value as High + Low, within Bound of the true value.
+struct TEstimate {
+    TDoubleDouble Value;
+    double Bound;
+};
 
-// tan(x + y) (isTangent) or -1/tan(x + y) for |x| <= pi/4.
-double TangentKernel(double x, double y, bool isTangent) {
+// tan(x + y) for |x| <= pi/4, |y| tiny beside x; a polynomial of degree 27. Near 0, x + x^3 t0 is
+// summed in double-double arithmetic and the rest in double; beyond 0.6744, tan(pi/4 - x) is
+// computed instead and turned back, the last step summed exactly.
+TEstimate TangentKernel(double x, double y) {
     constexpr double t[] = {
         3.33333333333334091986e-01, 1.33333333333201242699e-01, 5.39682539762260521377e-02,
         2.18694882948595424599e-02, 8.86323982359930005737e-03, 3.59207910759131235356e-03,
@@ -215,13 +215,9 @@ double TangentKernel(double x, double y, bool isTangent) {
     };
     const std::uint32_t hx = HighWord(x);
     const std::uint32_t ix = hx & 0x7FFFFFFFU;
-    if (ix < 0x3E300000U) { // |x| < 2^-28
-        if (isTangent) {
-            return x;
-        }
-        return NegativeReciprocal(x + y, x, y);
+    if (ix < 0x3E300000U) { // |x| < 2^-28: tan x is x but for x^3/3, below 2^-57 x
+        return {ExactSum(x, y), std::fabs(x) * 0x1p-56};
     }
-    // Beyond 0.6744, tan(pi/4 - x) is computed instead and turned back.
     const bool isFar = ix >= 0x3FE59428U;
     if (isFar) {
         if (x < 0) {
@@ -232,35 +228,92 @@ double TangentKernel(double x, double y, bool isTangent) {
         y = 0;
     }
     const double z = x * x;
-    double w = z * z;
-    double r = t[1] + w * (t[3] + w * (t[5] + w * (t[7] + w * (t[9] + w * t[11]))));
-    double v = z * (t[2] + w * (t[4] + w * (t[6] + w * (t[8] + w * (t[10] + w * t[12])))));
+    const double w = z * z;
+    const double odd = t[1] + w * (t[3] + w * (t[5] + w * (t[7] + w * (t[9] + w * t[11]))));
+    const double even = z * (t[2] + w * (t[4] + w * (t[6] + w * (t[8] + w * (t[10] + w * t[12])))));
     const double s = z * x;
-    r = y + z * (s * (r + v) + y);
+    if (!isFar) {
+        // tan(x + y) = x + t0 x^3 + x^5 (...) + y (1 + x^2)
+        const TDoubleDouble square = ExactProduct(x, x);
+        const TDoubleDouble cube = ExactProduct(square.High, x);
+        const TDoubleDouble third = ExactProduct(cube.High, t[0]);
+        const double cubeLow = cube.Low + square.Low * x;
+        const double small = third.Low + cubeLow * t[0] + s * z * (odd + even) + (y + z * y);
+        const TDoubleDouble sum = ExactSum(x, third.High);
+        return {ExactSum(sum.High, sum.Low + small), std::fabs(x) * 0x1p-55};
+    }
+    double r = z * (s * (odd + even));
     r += t[0] * s;
-    w = x + r;
-    if (isFar) {
-        v = isTangent ? 1 : -1;
-        const double sign = (hx >> 31) != 0 ? -1 : 1;
-        return sign * (v - 2.0 * (x - (w * w / (w + v) - r)));
-    }
-    if (isTangent) {
-        return w;
-    }
-    return NegativeReciprocal(w, x, r);
+    const double tangent = x + r; // tan(pi/4 - |x|) for the x on entry
+    // tan |x| = 1 - 2 (x - (w^2 / (w + 1) - r)), w = tangent: the last step exact.
+    const double rest = x - (tangent * tangent / (tangent + 1) - r);
+    const TDoubleDouble value = ExactSum(1, -2 * rest);
+    const double bound = std::fabs(rest) * 0x1p-50 + 0x1p-56;
+    const bool isNegative = (hx >> 31) != 0;
+    return {isNegative ? TDoubleDouble{-value.High, -value.Low} : value, bound};
 }
 
-double SineOf(const TReduced& r) {
-    switch (r.Quarters) {
-    case 0:
-        return SineKernel(r.High, r.Low);
-    case 1:
-        return CosineKernel(r.High, r.Low);
-    case 2:
-        return -SineKernel(r.High, r.Low);
-    default:
-        return -CosineKernel(r.High, r.Low);
+#include "engine/SineTable.inc"
+
+// Whether every value within bound of High + Low rounds to the same double.
+bool IsRoundingCertain(TDoubleDouble value, double bound) {
+    return value.High + (value.Low + bound) == value.High + (value.Low - bound);
+}
+
+// sin(x + y) (isSine) or cos(x + y) for |x| <= pi/4, |y| tiny beside x, to about 100 bits:
+// x + y = c + u with c = k/64 a point of the table and |u| <= 1/128, sin(c + u) =
+// sin c + sin c (cos u - 1) + cos c sin u and cos(c + u) = cos c + cos c (cos u - 1) - sin c sin u,
+// where only the leading terms of the series of u need more than a double.
+TDoubleDouble PreciseKernel(double x, double y, bool isSine) {
+    constexpr TDoubleDouble sixth{0x1.5555555555555p-3, 0x1.5555555555555p-57};
+    const bool isNegative = x < 0;
+    const double magnitude = std::fabs(x);
+    const double k = NearestWhole(magnitude * 64);
+    const TDoubleDouble u = ExactSum(magnitude - k / 64, isNegative ? -y : y); // first is exact
+    const double h = u.High;
+    const TDoubleDouble square = ExactProduct(h, h);
+    const double z = square.High;
+    // cos u - 1 = -u^2/2 + u^4/24 - ..., sin u = u - u^3/6 + u^5/120 - ...
+    const TDoubleDouble cosineLess = {-0.5 * square.High,
+                                      -0.5 * square.Low - h * u.Low +
+                                          z * z * (1.0 / 24 - z * (1.0 / 720 - z / 40320))};
+    const TDoubleDouble cube = ExactProduct(z, h);
+    const TDoubleDouble cubeSixth = Multiply({cube.High, cube.Low + square.Low * h}, sixth);
+    const double sineSmall =
+        -0.5 * z * u.Low + h * z * z * (1.0 / 120 - z * (1.0 / 5040 - z / 362880));
+    const TDoubleDouble sine = Add(u, {-cubeSixth.High, sineSmall - cubeSixth.Low});
+    const auto index = static_cast<std::size_t>(k);
+    const TDoubleDouble sinC = SineOfSixtyFourths[index];
+    const TDoubleDouble cosC = CosineOfSixtyFourths[index];
+    if (isSine) {
+        const TDoubleDouble value =
+            Add(sinC, Add(Multiply(sinC, cosineLess), Multiply(cosC, sine)));
+        return isNegative ? TDoubleDouble{-value.High, -value.Low} : value;
     }
+    const TDoubleDouble product = Multiply(sinC, sine);
+    return Add(cosC, Add(Multiply(cosC, cosineLess), {-product.High, -product.Low}));
+}
+
+TDoubleDouble PreciseSineOf(const TReduced& r) {
+    const bool isSine = r.Quarters % 2 == 0;
+    const TDoubleDouble value = PreciseKernel(r.High, r.Low, isSine);
+    return r.Quarters >= 2 ? TDoubleDouble{-value.High, -value.Low} : value;
+}
+
+// The kernels' sum rounded once where their error bound, 2^-56 of the value, cannot change the
+// rounding; else the 100-bit kernel decides.
+double SineOf(const TReduced& r) {
+    const bool isSine = r.Quarters % 2 == 0;
+    const TDoubleDouble fast = isSine ? SineKernel(r.High, r.Low) : CosineKernel(r.High, r.Low);
+    double value = fast.High; // keeps the sign of -0
+    if (fast.Low != 0) {
+        value = fast.High + fast.Low;
+        if (!IsRoundingCertain(fast, std::fabs(fast.High) * 0x1p-56)) {
+            const TDoubleDouble precise = PreciseKernel(r.High, r.Low, isSine);
+            value = precise.High + precise.Low;
+        }
+    }
+    return r.Quarters >= 2 ? -value : value;
 }
 
 double CosineOf(const TReduced& r) {
@@ -288,6 +341,16 @@ TReduced ReduceAngle(double x, TAngleType unit) {
     return unit == atRad ? Reduce(x) : ReduceInUnit(x, unit);
 }
 
+// value * r rounded once; a huge r is scaled so that the exact product stays in range.
+double Scaled(TDoubleDouble value, double r) {
+    if (!(std::fabs(r) <= 0x1p990)) {
+        const TDoubleDouble product = Multiply(value, r * 0x1p-64);
+        return std::ldexp(product.High + product.Low, 64);
+    }
+    const TDoubleDouble product = Multiply(value, r);
+    return product.High + product.Low;
+}
+
 } // namespace
 
 double Sine(double x, TAngleType unit) {
@@ -313,7 +376,35 @@ double Tangent(double x, TAngleType unit) {
     if (r.High == 0) { // a multiple of 90 degrees (or 0 itself, sign kept)
         return isTangent ? r.High : std::numeric_limits<double>::infinity();
     }
-    return TangentKernel(r.High, r.Low, isTangent);
+    TEstimate fast = TangentKernel(r.High, r.Low);
+    if (!isTangent) { // tan(x + pi/2) = -1 / tan x, to the same relative error
+        const double relative = fast.Bound / std::fabs(fast.Value.High);
+        fast.Value = Quotient({-1, 0}, fast.Value);
+        fast.Bound = std::fabs(fast.Value.High) * (relative + 0x1p-100);
+    }
+    if (IsRoundingCertain(fast.Value, fast.Bound)) {
+        return fast.Value.High + fast.Value.Low;
+    }
+    const TDoubleDouble sine = PreciseKernel(r.High, r.Low, true);
+    const TDoubleDouble cosine = PreciseKernel(r.High, r.Low, false);
+    const TDoubleDouble value =
+        isTangent ? Quotient(sine, cosine) : Quotient({-cosine.High, -cosine.Low}, sine);
+    return value.High + value.Low;
+}
+
+double ScaledSine(double r, double x, TAngleType unit) {
+    if (!std::isfinite(x)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return Scaled(PreciseSineOf(ReduceAngle(x, unit)), r);
+}
+
+double ScaledCosine(double r, double x, TAngleType unit) {
+    if (!std::isfinite(x)) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const TReduced reduced = ReduceAngle(x, unit);
+    return Scaled(PreciseSineOf({(reduced.Quarters + 1) & 3, reduced.High, reduced.Low}), r);
 }
 
 double ArcSinH(double x) {

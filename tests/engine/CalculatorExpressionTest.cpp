@@ -59,11 +59,12 @@ TEST_F(CalculatorExpressionTest, PolarConversion) {
     EXPECT_EQ(Expression.VarX(), 1.4142135623730951);
     EXPECT_EQ(Expression.VarY(), 45);
 
-    // Without the closing parenthesis; the angle is rounded to 15 decimals where it can be.
+    // Without the closing parenthesis; the angle is the double nearest to the true one
+    // (53.130102354155978703..., 0.92729521800161223242...).
     EXPECT_EQ(Calc(Keys("Pol 3 , 4")), 5);
-    EXPECT_EQ(Expression.VarY(), 53.13010235415599);
+    EXPECT_EQ(Expression.VarY(), 53.13010235415598);
     Calc(Keys("Pol 3 , 4 )"), atRad);
-    EXPECT_EQ(Expression.VarY(), 0.9272952180016121);
+    EXPECT_EQ(Expression.VarY(), 0.9272952180016122);
     Calc(Keys("Pol 0 , 1 )"), atGrad);
     EXPECT_EQ(Expression.VarY(), 100);
 

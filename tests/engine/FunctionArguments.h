@@ -106,7 +106,14 @@ public:
             call.X = Signed(LogUniform(-10, 10));
             call.Y = Signed(LogUniform(-10, 10));
             break;
+        case TFunction::PolAngle: // also on and near the axes and the diagonals
+            call.X = Signed(LogUniform(-10, 10));
+            call.Y = Chance(0.1)   ? 0
+                     : Chance(0.2) ? Signed(Near(std::fabs(call.X)))
+                                   : Signed(LogUniform(-10, 10));
+            break;
         case TFunction::Rec:
+        case TFunction::RecY:
             call.X = Signed(LogUniform(-5, 5));
             call.Y = AngleArgument(angle);
             break;

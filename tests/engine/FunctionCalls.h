@@ -47,18 +47,20 @@ enum class TFunction {
     Pol,
     Rec,
     Div,
-    Mod
+    Mod,
+    PolAngle, // Pol's Y
+    RecY
 };
 
-inline constexpr std::array<TFunction, 29> AllFunctions = {
-    TFunction::Sin,       TFunction::Cos,     TFunction::Tan,        TFunction::ArcSin,
-    TFunction::ArcCos,    TFunction::ArcTan,  TFunction::SinH,       TFunction::CosH,
-    TFunction::TanH,      TFunction::ArcSinH, TFunction::ArcCosH,    TFunction::ArcTanH,
-    TFunction::Log10,     TFunction::Ln,      TFunction::LogXY,      TFunction::Exp,
-    TFunction::Exp10,     TFunction::Sqrt,    TFunction::Cbrt,       TFunction::Root,
-    TFunction::Square,    TFunction::Cube,    TFunction::Reciprocal, TFunction::Power,
-    TFunction::Factorial, TFunction::Pol,     TFunction::Rec,        TFunction::Div,
-    TFunction::Mod};
+inline constexpr std::array<TFunction, 31> AllFunctions = {
+    TFunction::Sin,       TFunction::Cos,      TFunction::Tan,        TFunction::ArcSin,
+    TFunction::ArcCos,    TFunction::ArcTan,   TFunction::SinH,       TFunction::CosH,
+    TFunction::TanH,      TFunction::ArcSinH,  TFunction::ArcCosH,    TFunction::ArcTanH,
+    TFunction::Log10,     TFunction::Ln,       TFunction::LogXY,      TFunction::Exp,
+    TFunction::Exp10,     TFunction::Sqrt,     TFunction::Cbrt,       TFunction::Root,
+    TFunction::Square,    TFunction::Cube,     TFunction::Reciprocal, TFunction::Power,
+    TFunction::Factorial, TFunction::Pol,      TFunction::Rec,        TFunction::Div,
+    TFunction::Mod,       TFunction::PolAngle, TFunction::RecY};
 
 // Whether the angle unit changes the function's value.
 inline bool UsesAngle(TFunction function) {
@@ -70,6 +72,8 @@ inline bool UsesAngle(TFunction function) {
     case TFunction::ArcCos:
     case TFunction::ArcTan:
     case TFunction::Rec:
+    case TFunction::PolAngle:
+    case TFunction::RecY:
         return true;
     default:
         return false;
@@ -84,11 +88,11 @@ struct TFunctionCall {
 };
 
 inline std::string FunctionName(TFunction function) {
-    constexpr std::array<std::string_view, 29> names = {
+    constexpr std::array<std::string_view, 31> names = {
         "sin",  "cos",     "tan",     "arcsin",  "arccos", "arctan", "sinh",  "cosh",
         "tanh", "arcsinh", "arccosh", "arctanh", "log",    "ln",     "logxy", "exp",
         "10^x", "sqrt",    "cbrt",    "root",    "x^2",    "x^3",    "x^-1",  "x^y",
-        "n!",   "Pol",     "Rec",     "DIV",     "MOD"};
+        "n!",   "Pol",     "Rec",     "DIV",     "MOD",    "PolY",   "RecY"};
     return std::string(names[static_cast<std::size_t>(function)]);
 }
 
@@ -134,11 +138,11 @@ inline TExpressionKeyList Parenthesised(double x) {
 }
 
 inline TExpressionKeyList CallKeys(const TFunctionCall& call) {
-    static constexpr std::array<TExpressionKey, 29> functionKeys = {
+    static constexpr std::array<TExpressionKey, 31> functionKeys = {
         ekSin,       ekCos,     ekTan,     ekArcSin,   ekArcCos, ekArcTan, ekSinH,       ekCosH,
         ekTanH,      ekArcSinH, ekArcCosH, ekArcTanH,  ekLog10,  ekLn,     ekLogXY,      ekExp,
         ekExp10,     ekSqrt,    ekNil,     ekNil,      ekSquare, ekCube,   ekReciprocal, ekPower,
-        ekFactorial, ekPol,     ekRec,     ekQuotient, ekMod};
+        ekFactorial, ekPol,     ekRec,     ekQuotient, ekMod,    ekPol,    ekRec};
     const TExpressionKey key = functionKeys[static_cast<std::size_t>(call.Function)];
     TExpressionKeyList keys;
     switch (call.Function) {
@@ -165,6 +169,8 @@ inline TExpressionKeyList CallKeys(const TFunctionCall& call) {
     case TFunction::LogXY:
     case TFunction::Pol:
     case TFunction::Rec:
+    case TFunction::PolAngle:
+    case TFunction::RecY:
         // LOGXY( x, y ) as typed; Pol( and Rec( hold their "(", so each operand is put in
         // parentheses, which lets a minus sign lead it.
         keys.push_back(key);
@@ -193,7 +199,9 @@ inline std::optional<double> EvaluateCall(const TFunctionCall& call) {
         TCalculatorExpression expression;
         expression.SetKeyList(CallKeys(call));
         expression.SetAngleMode(call.Angle);
-        return expression.Calc();
+        const double value = expression.Calc();
+        const bool isY = call.Function == TFunction::PolAngle || call.Function == TFunction::RecY;
+        return isY ? expression.VarY() : value;
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -214,6 +222,8 @@ inline std::string CallText(const TFunctionCall& call) {
     case TFunction::Rec:
     case TFunction::Div:
     case TFunction::Mod:
+    case TFunction::PolAngle:
+    case TFunction::RecY:
         text += ", " + LiteralText(call.Y);
         break;
     default:

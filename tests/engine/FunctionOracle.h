@@ -249,16 +249,23 @@ inline void ComputeOracle(const TFunctionCall& call, TOracleValue& result) {
     case TFunction::Pol:
         mpfr_hypot(v, x.get(), y.get(), MPFR_RNDN);
         break;
-    case TFunction::Rec: {
-        // r cos theta: as cos theta, with its snaps and its limit, times r.
-        TOracleValue cosine;
-        ComputeOracle({TFunction::Cos, call.Angle, call.Y}, cosine);
-        if (cosine.IsError) {
+    case TFunction::PolAngle:
+        mpfr_atan2(v, y.get(), x.get(), MPFR_RNDN);
+        FromRadians(v, call.Angle);
+        break;
+    case TFunction::Rec:
+    case TFunction::RecY: {
+        // r cos theta (r sin theta): as cos theta (sin theta), with its snaps and its limit,
+        // times r.
+        TOracleValue factor;
+        const TFunction trig = call.Function == TFunction::Rec ? TFunction::Cos : TFunction::Sin;
+        ComputeOracle({trig, call.Angle, call.Y}, factor);
+        if (factor.IsError) {
             result.IsError = true;
             return;
         }
-        mpfr_mul(v, cosine.Value.get(), x.get(), MPFR_RNDN);
-        result.MayBeZero = cosine.MayBeZero || std::fabs(mpfr_get_d(v, MPFR_RNDN)) <= 1E-12;
+        mpfr_mul(v, factor.Value.get(), x.get(), MPFR_RNDN);
+        result.MayBeZero = factor.MayBeZero || std::fabs(mpfr_get_d(v, MPFR_RNDN)) <= 1E-12;
         break;
     }
     case TFunction::Div:

@@ -22,11 +22,9 @@ TEST(FunctionOracle, HardCaseTableHoldsTheTrueDigits) {
     }
 }
 
-// Every function in every angle unit where it matters, on a fixed-seed sample: at 10 digits
-// every shown value is the true value rounded. At 15 digits a value may also be off where the
-// nearest double itself rounds the other way; the functions still computed from a rounded
-// intermediate (the arc functions in degrees and grads, Rec) are allowed a few such misses
-// more, and the count of them is what a change must not raise.
+// Every function in every angle unit where it matters, on a fixed-seed sample: every shown value
+// is the true value rounded, at 15 digits also what the nearest double shows where that double
+// itself lies on the other side of a half.
 TEST(FunctionOracle, SweepShowsTheTrueDigits) {
     constexpr int callsPerFunction = 400;
     for (const TFunction function : AllFunctions) {
@@ -36,24 +34,17 @@ TEST(FunctionOracle, SweepShowsTheTrueDigits) {
             }
             TArgumentSource source(20261214 + static_cast<std::uint64_t>(function) * 7 +
                                    static_cast<std::uint64_t>(angle));
-            int wrong15 = 0;
             for (int i = 0; i < callsPerFunction; ++i) {
                 const TFunctionCall call = source.Call(function, angle);
                 const std::optional<double> value = EvaluateCall(call);
                 TOracleValue truth;
                 ComputeOracle(call, truth);
-                EXPECT_TRUE(IsShownRight(ShownText(value, 10), truth, 10))
-                    << CallText(call) << " shows " << ShownText(value, 10) << ", true "
-                    << OracleText(truth);
-                wrong15 += IsShownRight(ShownText(value, 15), truth, 15) ? 0 : 1;
+                for (const int digits : {10, 15}) {
+                    EXPECT_TRUE(IsShownRight(ShownText(value, digits), truth, digits))
+                        << CallText(call) << " shows " << ShownText(value, digits) << ", true "
+                        << OracleText(truth);
+                }
             }
-            const bool isTwoRoundings = function == TFunction::Rec ||
-                                        (angle != atRad && (function == TFunction::ArcSin ||
-                                                            function == TFunction::ArcCos ||
-                                                            function == TFunction::ArcTan)) ||
-                                        function == TFunction::ArcSin;
-            EXPECT_LE(wrong15, isTwoRoundings ? callsPerFunction / 40 : 1)
-                << FunctionName(function) << " " << AngleName(angle);
         }
     }
 }

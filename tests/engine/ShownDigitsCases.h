@@ -5,8 +5,9 @@
 // Named hard cases of the double engine's functions with what the display must show at 10 and
 // 15 significant digits: the true value rounded (checked against MPFR where it is available),
 // or "error". Near zeros and poles in degrees and grads, cancellation in the inverse
-// hyperbolics, long chains of roundings in whole powers, and the exact results that must stay
-// exact.
+// hyperbolics, long chains of roundings in whole powers, products and angles that were rounded
+// twice (Rec, Pol's angle, the arc functions in degrees and grads), and the exact results that
+// must stay exact.
 
 #include "engine/FunctionCalls.h"
 
@@ -45,8 +46,17 @@ inline constexpr TShownCase ShownCases[] = {
     {{F::Sin, atRad, 355}, "-3.014435336E-5", "-3.01443533594885E-5"},
     {{F::Rec, atDeg, 2, 90}, "0", "0"},
     {{F::Rec, atDeg, 1, 1E10}, "0.1736481777", "0.17364817766693"},
+    {{F::Sin, atDeg, -225.5212}, "0.7135097436", "0.713509743621383"},
+    {{F::Cos, atDeg, 40.8268}, "0.7566893365", "0.756689336514837"},
+    {{F::Rec, atGrad, 64.33, -3.3525}, "64.24082143", "64.2408214275542"},
+    {{F::RecY, atGrad, 17.07, -366.7425}, "8.517384564", "8.5173845644041"},
+    {{F::RecY, atDeg, 15.68, -161.1251}, "-5.072525916", "-5.07252591552794"},
     {{F::ArcTan, atDeg, 1}, "45", "45"},
     {{F::ArcSin, atGrad, 1}, "100", "100"},
+    {{F::ArcTan, atDeg, -23.89275}, "-87.60335838", "-87.603358382313"},
+    {{F::ArcCos, atDeg, 0.156937}, "80.97084678", "80.9708467817581"},
+    {{F::ArcSin, atGrad, 0.507209}, "33.86455645", "33.8645564513598"},
+    {{F::ArcCos, atGrad, -1}, "200", "200"},
     {{F::ArcTanH, atDeg, 1.77E-12}, "1.77E-12", "1.77E-12"},
     {{F::ArcTanH, atDeg, 0.5}, "0.5493061443", "0.549306144334055"},
     {{F::ArcTanH, atDeg, 1}, "error", "error"},
@@ -85,6 +95,12 @@ inline constexpr TShownCase ShownCases[] = {
     {{F::Factorial, atDeg, 70}, "error", "error"},
     {{F::Pol, atDeg, 1E200, 1E200}, "1.414213562E200", "1.4142135623731E200"},
     {{F::Pol, atDeg, 3, 4}, "5", "5"},
+    {{F::PolAngle, atDeg, 1, 1E-12}, "5.729577951E-11", "5.72957795130823E-11"},
+    {{F::PolAngle, atRad, 1, 1E-20}, "1E-20", "1E-20"},
+    {{F::PolAngle, atDeg, -3, 4}, "126.8698976", "126.869897645844"},
+    {{F::PolAngle, atDeg, 1, 1}, "45", "45"},
+    {{F::PolAngle, atDeg, -1, -1}, "-135", "-135"},
+    {{F::PolAngle, atGrad, -1, 0}, "200", "200"},
     {{F::Div, atDeg, 1E20, 3}, "3.333333333E19", "3.33333333333333E19"},
     {{F::Mod, atDeg, -7, 3}, "-1", "-1"},
     // clang-format on

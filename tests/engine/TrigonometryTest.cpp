@@ -17,14 +17,14 @@ struct THardArgument {
 };
 
 // Arguments near multiples of pi/2 and far out, where a reduction by a short pi goes wrong.
-// The values are the doubles nearest to the true ones (bc -l at 420 digits), except where noted:
-// every platform must give exactly these.
+// The values are the doubles nearest to the true ones (bc -l at 420 digits; mpmath for 1E22's
+// tangent and 2.5's sine): every platform must give exactly these.
 constexpr THardArgument kHardArguments[] = {
     // clang-format off
     {0x1.7d784p+26, 0x1.dcffca623a20bp-1, -0x1.741b388a8c029p-2, -0x1.4829e83f49589p+1}, // 1E8
     {-0x1.7d784p+26, -0x1.dcffca623a20bp-1, -0x1.741b388a8c029p-2, 0x1.4829e83f49589p+1}, // -1E8
     {0x1.7d784p+27, -0x1.5aab353597ee7p-1, -0x1.78c8383217d88p-1, 0x1.d71469931b379p-1}, // 2E8, the calculator's largest
-    {0x1.0f0cf064dd592p+73, -0x1.b453ab76bf397p-1, 0x1.0be2cef01c8f4p-1, -0x1.a0f79c1b6b258p+0}, // 1E22 (tan one unit off)
+    {0x1.0f0cf064dd592p+73, -0x1.b453ab76bf397p-1, 0x1.0be2cef01c8f4p-1, -0x1.a0f79c1b6b257p+0}, // 1E22
     {0x1.fffffffffffffp+1023, 0x1.452fc98b34e97p-8, -0x1.fffe62ecfab75p-1, -0x1.4530cfe729484p-8}, // the largest double
     {0x1.6ac5b262ca1ffp+849, 0x1.0000000000000p+0, -0x1.14ae72e6ba22fp-61, -0x1.d9ba9a7975636p+60}, // the double nearest to a multiple of pi/2
     {0x1.921fb54442d18p+50, -0x1.1a2922caa21e7p-4, 0x1.fec8a2abc43d5p-1, -0x1.1ad522cf85f9dp-4}, // pi * 2^49
@@ -35,7 +35,7 @@ constexpr THardArgument kHardArguments[] = {
     {0x1.63p+8, -0x1.f9bd0307d1de3p-16, -0x1.fffffffc18e4cp-1, 0x1.f9bd030bacc16p-16}, // 355, near 113 pi
     {0x1.6p+4, -0x1.220a29f6eb9f4p-7, -0x1.fffadd8d4acdap-1, 0x1.220d129b73ef8p-7}, // 22, near 7 pi
     {0x1.5f2p+9, -0x1.fd3b3b11b5bcap-1, 0x1.a96325c65e0c4p-4, -0x1.32752eb3a66d5p+3}, // 702
-    {0x1.4p+1, 0x1.326af0dcfcabp-1, -0x1.9a2f7ef858b7dp-1, -0x1.7e79b4e00bb15p-1}, // 2.5 (sin one unit off)
+    {0x1.4p+1, 0x1.326af0dcfcab1p-1, -0x1.9a2f7ef858b7dp-1, -0x1.7e79b4e00bb15p-1}, // 2.5
     {0x1.e1094d643f784p-28, 0x1.e1094d643f784p-28, 0x1.0000000000000p+0, 0x1.e1094d643f784p-28}, // 7E-9
     // clang-format on
 };
