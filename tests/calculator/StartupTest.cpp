@@ -115,6 +115,21 @@ TEST_F(Startup, AStoredMemoryShowsItsButton) {
     EXPECT_EQ(Enter(u"M*2"), u"5");
 }
 
+// What the calculator takes from a file at start and hands back at the end loses nothing: a file
+// with every setting away from its default comes back byte for byte.
+TEST_F(Startup, AFullFileComesBackByteForByte) {
+    const auto fixture =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "state/fixtures/full.ini";
+    std::filesystem::copy_file(fixture, Calc.SettingsFile());
+    Start(Session);
+    Calc.SaveState();
+    const auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    EXPECT_EQ(bytes(Calc.SettingsFile()), bytes(fixture));
+}
+
 TEST_F(Startup, SavedStateComesBackInTheNextRun) {
     Start(Session);
     Calc.AppData().IsHistoryRecord = true;

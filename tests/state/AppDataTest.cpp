@@ -242,6 +242,19 @@ TEST_F(AppDataFile, WritesANewFileInTheDocumentedOrder) {
     EXPECT_EQ(ReadBytes(FileName()), ReadBytes(Fixtures / "new_file.ini"));
 }
 
+// Every setting away from its default, so that a value read into the wrong field, or one not
+// written back, shows.
+TEST_F(AppDataFile, AFullFileReadsAndWritesBackByteForByte) {
+    const std::string full = ReadBytes(Fixtures / "full.ini");
+    EXPECT_EQ(WrittenAfterRead(Fixtures / "full.ini"), full) << "into a new file";
+    CopyFixture("full.ini");
+    TAppData data;
+    TStores stores;
+    data.Read(FileName(), stores.Lists());
+    data.Write(FileName(), stores.Lists());
+    EXPECT_EQ(ReadBytes(FileName()), full) << "over itself";
+}
+
 TEST_F(AppDataFile, KeepsWhatItDoesNotWriteUntouched) {
     // Unknown sections and keys, a comment, a repeated section, and the history entries of a
     // run that saved them (history saving is now off).
