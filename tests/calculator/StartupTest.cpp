@@ -95,7 +95,7 @@ TEST_F(Startup, ATextWithoutEntryIsEvaluatedAgainWithTheRestoredRegisters) {
 
 TEST_F(Startup, TypingAfterARestartStartsANewExpression) {
     Start(Session);
-    Calc.AppData().IsHistoryRecord = true;
+    Calc.Settings().IsHistoryRecord = true;
     Enter(u"30");
     Enter(u"sin ANS");
     Calc.SaveState();
@@ -132,7 +132,7 @@ TEST_F(Startup, AFullFileComesBackByteForByte) {
 
 TEST_F(Startup, SavedStateComesBackInTheNextRun) {
     Start(Session);
-    Calc.AppData().IsHistoryRecord = true;
+    Calc.Settings().IsHistoryRecord = true;
     Calc.BigDecimalActionExecute();
     Enter(u"RATE = 1/3");
     Enter(u"@ENG-3");
@@ -246,7 +246,7 @@ TEST_F(Startup, ARestartChangesNoShownText) {
             std::filesystem::remove(Calc.SettingsFile());
             TCalculatorSession before;
             Start(before);
-            before.Calculator.AppData().IsHistoryRecord = true;
+            before.Calculator.Settings().IsHistoryRecord = true;
             before.Calculator.SetSignificantDigits(digits);
             before.Calculator.SetBcdSignificantDigits(digits);
             if (isDecimal) {

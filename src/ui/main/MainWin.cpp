@@ -2,6 +2,7 @@
 
 #include "ui/main/MainWin.h"
 
+#include "state/SettingsSchema.h"
 #include "ui/keypads/FunctionKeyFrm.h"
 #include "ui/keypads/NumericKeyFrm.h"
 #include "ui/keypads/StyledButton.h"
@@ -68,9 +69,9 @@ TMainForm::TMainForm(std::filesystem::path settingsFile)
     : QWidget(nullptr, DesignWindowFlags), FExpressionEdit(new TExpressionEdit(this)),
       FResultViewer(new TCalcResultViewerWidget(this)),
       FCalculator(*FExpressionEdit, *FResultViewer, *this, FExecutor),
-      FPanelWindows(FCalculator, *this), FDialogActions(FCalculator, *this, [this](int percent) {
-          ApplyTransparencySetting(percent);
-      }) {
+      FPanelWindows(FCalculator, *this),
+      FDialogActions(FCalculator, *this, FWindowSettings,
+                     [this](int percent) { ApplyTransparencySetting(percent); }) {
     setObjectName(QStringLiteral("MainForm"));
     setAutoFillBackground(true);
     setWindowTitle(QStringLiteral("Kalvio"));
@@ -309,11 +310,11 @@ void TMainForm::FillResultMenu(QMenu& menu) {
     menu.setObjectName(QStringLiteral("ResultPopup"));
     menu.addAction(Action("NormalAction"));
     QMenu* fix = menu.addMenu(QStringLiteral("Fix"));
-    for (int digits = 0; digits <= 9; ++digits) {
+    for (int digits = FixDigitsRange.Least; digits <= FixDigitsRange.Most; ++digits) {
         fix->addAction(Action(QStringLiteral("Fix%1Action").arg(digits).toLatin1().constData()));
     }
     QMenu* sci = menu.addMenu(QStringLiteral("Sci"));
-    for (int digits = 2; digits <= 9; ++digits) {
+    for (int digits = SciDigitsRange.Least; digits <= SciDigitsRange.Most; ++digits) {
         sci->addAction(Action(QStringLiteral("Sci%1Action").arg(digits).toLatin1().constData()));
     }
     menu.addSeparator();
@@ -544,7 +545,7 @@ void TMainForm::MoveToBack() {
 }
 
 void TMainForm::ApplyTransparencySetting(int percent) {
-    ApplyTransparency(FCalculator.AppData().Transparency ? percent : 0);
+    ApplyTransparency(FWindowSettings.Transparency ? percent : 0);
 }
 
 void TMainForm::ApplyTransparency(int percent) {
@@ -571,7 +572,7 @@ void TMainForm::FormShow() {
     FIsShown = true;
     AssignFunctionKeys();
     try {
-        const TSettingsReadReport report = FCalculator.Start();
+        const TSettingsReadReport report = FCalculator.Start(&FWindowSettings);
         if (!report.IsEmpty()) {
             // Not over the window, which is not shown yet: a box over it would make its native
             // window now, and a place given to it afterwards would no longer mean the frame's.
@@ -592,13 +593,13 @@ void TMainForm::FormShow() {
 // so the check of the place uses the window's real width, not the stored one. Whether the framed
 // window lies wholly on its screen is known only once the window manager has framed it.
 void TMainForm::RestoreWindowGeometry() {
-    const TAppData& appData = FCalculator.AppData();
+    const TWindowSettings& stored = FWindowSettings;
     FIsPlacing = true;
     FStoredPlace.reset();
-    if (appData.Width <= 0 || appData.Height <= 0) {
+    if (stored.Width <= 0 || stored.Height <= 0) {
         return;
     }
-    FStoredPlace = PlacedPosition(pos(), appData.Left, appData.Top, size(), AvailableDesktop());
+    FStoredPlace = PlacedPosition(pos(), stored.Left, stored.Top, size(), AvailableDesktop());
     move(*FStoredPlace);
 }
 
@@ -628,25 +629,25 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::RestoreWindowStyle() {
-    const TAppData& appData = FCalculator.AppData();
-    if (appData.IsTopMost) {
+    const TWindowSettings& stored = FWindowSettings;
+    if (stored.IsTopMost) {
         SetTopMost(true);
     }
     FIsTransparent = false;
-    ApplyTransparencySetting(appData.TransparencyValue);
+    ApplyTransparencySetting(stored.TransparencyValue);
 }
 
 void TMainForm::RestoreKeypadsAndPanels() {
-    const TAppData& appData = FCalculator.AppData();
+    const TWindowSettings& stored = FWindowSettings;
     // A damaged file must neither shrink the window to nothing nor grow it past the screen.
-    FIsFunctionPanel = appData.IsFunctionPanel;
-    FIsNumberPanel = appData.IsNumberPanel;
+    FIsFunctionPanel = stored.IsFunctionPanel;
+    FIsNumberPanel = stored.IsNumberPanel;
     Action("FunctinPanelKeyAction")->setChecked(FIsFunctionPanel);
     Action("NumberPanelKeyAction")->setChecked(FIsNumberPanel);
-    ApplyWindowScale(std::clamp(appData.WindowScaleNumber, 0, MaxWindowScaleNumber()));
+    ApplyWindowScale(std::clamp(stored.WindowScaleNumber, 0, MaxWindowScaleNumber()));
     // Placed once its size is known, and before the panels that open beside it.
     RestoreWindowGeometry();
-    FPanelWindows.RestorePanels(FCalculator.AppData());
+    FPanelWindows.RestorePanels(FWindowSettings);
 }
 
 // The largest zoom step at which the window, with both keypads, fits the available desktop. The
@@ -672,25 +673,25 @@ void TMainForm::SaveState() {
         return;
     }
     FIsSaved = true;
-    TAppData& appData = FCalculator.AppData();
+    TWindowSettings& stored = FWindowSettings;
     const QPoint place = OuterGeometry(*this).topLeft();
-    appData.Left = place.x();
-    appData.Top = place.y();
-    appData.Width = width();
-    appData.Height = height();
-    appData.IsTopMost = IsTopMost();
-    appData.Transparency = FIsTransparent;
-    appData.IsFunctionPanel = FIsFunctionPanel;
-    appData.IsNumberPanel = FIsNumberPanel;
-    appData.WindowScaleNumber = FWindowScaleNumber;
-    FPanelWindows.StorePanels(appData);
+    stored.Left = place.x();
+    stored.Top = place.y();
+    stored.Width = width();
+    stored.Height = height();
+    stored.IsTopMost = IsTopMost();
+    stored.Transparency = FIsTransparent;
+    stored.IsFunctionPanel = FIsFunctionPanel;
+    stored.IsNumberPanel = FIsNumberPanel;
+    stored.WindowScaleNumber = FWindowScaleNumber;
+    FPanelWindows.StorePanels();
     WriteSettings();
 }
 
 void TMainForm::WriteSettings() {
     while (true) {
         try {
-            if (FCalculator.SaveState() == TWriteResult::WriteProtected) {
+            if (FCalculator.SaveState(&FWindowSettings) == TWriteResult::WriteProtected) {
                 OnSettingsMessage(this, NotSavedMessage(FCalculator.SettingsFile()));
             }
             return;

@@ -48,6 +48,8 @@ public:
 
     TCalculator& Calculator() { return FCalculator; }
     TPanelWindows& PanelWindows() { return FPanelWindows; }
+    // What the window keeps in the settings file; filled at start, stored at the end.
+    TWindowSettings& WindowSettings() { return FWindowSettings; }
     TDialogActions& DialogActions() { return FDialogActions; }
     QAction* Action(const char* name) const;
 
@@ -171,6 +173,7 @@ private:
     TCalculator FCalculator;
     // After the calculator, so that the panels go before the stores they show.
     TPanelWindows FPanelWindows;
+    TWindowSettings FWindowSettings;
     TDialogActions FDialogActions;
 
     int FWindowScaleNumber = 0;
