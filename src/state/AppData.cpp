@@ -110,6 +110,7 @@ template <class TValue, class TOwner> struct TMemberOwner<TValue TOwner::*> {
     using Type = TOwner;
 };
 
+// The field a row names: its owner followed along the row's path of member pointers.
 template <class TOwner, class... TPath> auto& FieldOf(TOwner& owner, TPath... path) {
     return (owner.*....*path);
 }
@@ -178,9 +179,9 @@ struct THistoryEntryWriter {
 };
 
 // The owners of the settings' rows as one call sees them; the window's may be missing.
-template <class TCalculatorRef, class TWindowPtr> struct TRowOwners {
-    TCalculatorRef& Calculator;
-    TWindowPtr* Window;
+template <class TCalculatorSide, class TWindowSide> struct TRowOwners {
+    TCalculatorSide& Calculator;
+    TWindowSide* Window;
     const TAppDataLists& Lists;
 
     template <class TOwner> auto* Owner() const {
