@@ -26,7 +26,7 @@ public:
         std::random_device source;
         FFolder = fs::temp_directory_path() / ("kalvio-bench-" + std::to_string(source()));
         fs::create_directories(FFolder);
-        TAppData data;
+        TCalculatorSettings data;
         data.IsHistoryRecord = true;
         data.HistoryCount = 1000;
         TExpressionHistoryList history(1000);
@@ -42,7 +42,7 @@ public:
                                     u"コメント");
         }
         std::vector<std::u16string> records;
-        data.Write(FileName(), {&history, &variables, &records});
+        TAppData().Write(FileName(), data, {&history, &variables, &records});
     }
     TLargeSettingsFile(const TLargeSettingsFile&) = delete;
     TLargeSettingsFile& operator=(const TLargeSettingsFile&) = delete;
@@ -64,8 +64,9 @@ void BM_SettingsReadAndWrite(benchmark::State& state) {
     const TAppDataLists lists{&history, &variables, &records};
     for (auto _ : state) {
         TAppData data;
-        data.Read(file.FileName(), lists);
-        data.Write(file.FileName(), lists);
+        TCalculatorSettings settings;
+        data.Read(file.FileName(), settings, lists);
+        data.Write(file.FileName(), settings, lists);
     }
     state.counters["entries"] = static_cast<double>(history.size() + variables.Count());
 }
@@ -77,8 +78,8 @@ void BM_SettingsRead(benchmark::State& state) {
     TVariableDictionary variables;
     std::vector<std::u16string> records;
     for (auto _ : state) {
-        TAppData data;
-        data.Read(file.FileName(), {&history, &variables, &records});
+        TCalculatorSettings settings;
+        TAppData().Read(file.FileName(), settings, {&history, &variables, &records});
     }
 }
 BENCHMARK(BM_SettingsRead)->Unit(benchmark::kMillisecond);

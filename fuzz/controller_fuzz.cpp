@@ -133,8 +133,8 @@ void RunModeAction(TSession& session, TFuzzInput& input) {
         calculator.SetBcdSignificantDigits(argument % 40);
         break;
     default:
-        calculator.AppData().HistoryCount = argument % 8 - 1;
-        calculator.AppData().IsRealTimeCalc = (argument & 0x80) != 0;
+        calculator.Settings().HistoryCount = argument % 8 - 1;
+        calculator.Settings().IsRealTimeCalc = (argument & 0x80) != 0;
         calculator.ApplySettings();
         break;
     }

@@ -66,12 +66,14 @@ bool SameBcd(const TBcd& left, const TBcd& right) {
 }
 
 struct TLoaded {
-    TAppData Data;
+    TAppData File;
+    TCalculatorSettings C;
+    TWindowSettings W;
     TExpressionHistoryList History;
     TVariableDictionary Variables;
     std::vector<std::u16string> Records;
 
-    TAppDataLists Lists() { return {&History, &Variables, &Records}; }
+    TAppDataLists Lists() { return {&History, &Variables, &Records, &W}; }
 };
 
 void RequireSameHistory(const TExpressionHistoryList& first, const TExpressionHistoryList& second) {
@@ -107,50 +109,54 @@ void RequireSameVariables(const TVariableDictionary& first, const TVariableDicti
     }
 }
 
-void RequireSameData(const TAppData& a, const TAppData& b) {
-    FuzzRequire(a.Left == b.Left && a.Top == b.Top && a.Width == b.Width && a.Height == b.Height,
+void RequireSameData(const TLoaded& a, const TLoaded& b) {
+    FuzzRequire(a.W.Left == b.W.Left && a.W.Top == b.W.Top && a.W.Width == b.W.Width &&
+                    a.W.Height == b.W.Height,
                 "the window geometry survives");
-    FuzzRequire(a.InputExpressionText == b.InputExpressionText &&
-                    a.CustomBtnTitle == b.CustomBtnTitle &&
-                    a.CustomBtnExpression == b.CustomBtnExpression,
+    FuzzRequire(a.C.InputExpressionText == b.C.InputExpressionText &&
+                    a.C.CustomBtnTitle == b.C.CustomBtnTitle &&
+                    a.C.CustomBtnExpression == b.C.CustomBtnExpression,
                 "the texts survive");
-    FuzzRequire(a.IsHistoryRecord == b.IsHistoryRecord && a.HistoryCount == b.HistoryCount &&
-                    a.IsVariableRecord == b.IsVariableRecord &&
-                    a.IsRealTimeCalc == b.IsRealTimeCalc && a.IsBigDecimal == b.IsBigDecimal &&
-                    a.SignificantDigits == b.SignificantDigits &&
-                    a.BcdSignificantDigits == b.BcdSignificantDigits,
-                "the settings survive");
-    FuzzRequire(Stored(a.VarM) == Stored(b.VarM) && Stored(a.Ans) == Stored(b.Ans) &&
-                    Stored(a.PreAns) == Stored(b.PreAns),
-                "the registers survive");
-    FuzzRequire(SameBcd(a.BcdVarM, b.BcdVarM) && SameBcd(a.BcdAns, b.BcdAns) &&
-                    SameBcd(a.BcdPreAns, b.BcdPreAns),
-                "the decimal registers survive");
     FuzzRequire(
-        a.IsCalc == b.IsCalc && a.ViewMode == b.ViewMode && a.RoundDecimal == b.RoundDecimal &&
-            a.Eng == b.Eng && a.AngleMode == b.AngleMode && a.IsTopMost == b.IsTopMost &&
-            a.Transparency == b.Transparency && a.TransparencyValue == b.TransparencyValue &&
-            a.IsDigitGroupingSeparator == b.IsDigitGroupingSeparator,
-        "the modes survive");
-    FuzzRequire(a.IsVariablePanel == b.IsVariablePanel && a.IsFunctionPanel == b.IsFunctionPanel &&
-                    a.IsNumberPanel == b.IsNumberPanel,
+        a.C.IsHistoryRecord == b.C.IsHistoryRecord && a.C.HistoryCount == b.C.HistoryCount &&
+            a.C.IsVariableRecord == b.C.IsVariableRecord &&
+            a.C.IsRealTimeCalc == b.C.IsRealTimeCalc && a.C.IsBigDecimal == b.C.IsBigDecimal &&
+            a.C.SignificantDigits == b.C.SignificantDigits &&
+            a.C.BcdSignificantDigits == b.C.BcdSignificantDigits,
+        "the settings survive");
+    FuzzRequire(Stored(a.C.VarM) == Stored(b.C.VarM) && Stored(a.C.Ans) == Stored(b.C.Ans) &&
+                    Stored(a.C.PreAns) == Stored(b.C.PreAns),
+                "the registers survive");
+    FuzzRequire(SameBcd(a.C.BcdVarM, b.C.BcdVarM) && SameBcd(a.C.BcdAns, b.C.BcdAns) &&
+                    SameBcd(a.C.BcdPreAns, b.C.BcdPreAns),
+                "the decimal registers survive");
+    FuzzRequire(a.C.IsCalc == b.C.IsCalc && a.C.ViewMode == b.C.ViewMode &&
+                    a.C.RoundDecimal == b.C.RoundDecimal && a.C.Eng == b.C.Eng &&
+                    a.C.AngleMode == b.C.AngleMode && a.W.IsTopMost == b.W.IsTopMost &&
+                    a.W.Transparency == b.W.Transparency &&
+                    a.W.TransparencyValue == b.W.TransparencyValue &&
+                    a.C.IsDigitGroupingSeparator == b.C.IsDigitGroupingSeparator,
+                "the modes survive");
+    FuzzRequire(a.W.IsVariablePanel == b.W.IsVariablePanel &&
+                    a.W.IsFunctionPanel == b.W.IsFunctionPanel &&
+                    a.W.IsNumberPanel == b.W.IsNumberPanel,
                 "the keypads survive");
-    FuzzRequire(a.IsHistoryListForm == b.IsHistoryListForm &&
-                    a.HistoryListFormLeft == b.HistoryListFormLeft &&
-                    a.HistoryListFormTop == b.HistoryListFormTop &&
-                    a.HistoryListFormWidth == b.HistoryListFormWidth &&
-                    a.HistoryListFormHeight == b.HistoryListFormHeight &&
-                    a.IsVariableListForm == b.IsVariableListForm &&
-                    a.VariableListFormLeft == b.VariableListFormLeft &&
-                    a.VariableListFormTop == b.VariableListFormTop &&
-                    a.VariableListFormWidth == b.VariableListFormWidth &&
-                    a.VariableListFormHeight == b.VariableListFormHeight &&
-                    a.IsExpressionListForm == b.IsExpressionListForm &&
-                    a.ExpressionListFormLeft == b.ExpressionListFormLeft &&
-                    a.ExpressionListFormTop == b.ExpressionListFormTop &&
-                    a.ExpressionListFormWidth == b.ExpressionListFormWidth &&
-                    a.ExpressionListFormHeight == b.ExpressionListFormHeight &&
-                    a.WindowScaleNumber == b.WindowScaleNumber,
+    FuzzRequire(a.W.HistoryList.IsOpen == b.W.HistoryList.IsOpen &&
+                    a.W.HistoryList.Left == b.W.HistoryList.Left &&
+                    a.W.HistoryList.Top == b.W.HistoryList.Top &&
+                    a.W.HistoryList.Width == b.W.HistoryList.Width &&
+                    a.W.HistoryList.Height == b.W.HistoryList.Height &&
+                    a.W.VariableList.IsOpen == b.W.VariableList.IsOpen &&
+                    a.W.VariableList.Left == b.W.VariableList.Left &&
+                    a.W.VariableList.Top == b.W.VariableList.Top &&
+                    a.W.VariableList.Width == b.W.VariableList.Width &&
+                    a.W.VariableList.Height == b.W.VariableList.Height &&
+                    a.W.ExpressionList.IsOpen == b.W.ExpressionList.IsOpen &&
+                    a.W.ExpressionList.Left == b.W.ExpressionList.Left &&
+                    a.W.ExpressionList.Top == b.W.ExpressionList.Top &&
+                    a.W.ExpressionList.Width == b.W.ExpressionList.Width &&
+                    a.W.ExpressionList.Height == b.W.ExpressionList.Height &&
+                    a.W.WindowScaleNumber == b.W.WindowScaleNumber,
                 "the panel windows survive");
 }
 
@@ -170,21 +176,21 @@ void CheckSettingsRoundTrip(const fs::path& folder, std::string_view bytes) {
     WriteBytes(fileName, bytes);
 
     TLoaded first;
-    first.Data.Read(fileName, first.Lists());
-    first.Data.Write(fileName, first.Lists());
+    first.File.Read(fileName, first.C, first.Lists());
+    first.File.Write(fileName, first.C, first.Lists());
     const std::string written = ReadBytes(fileName);
     if (TIniFile::Parse(bytes).IsDamaged()) {
         FuzzRequire(ReadBytes(backup) == bytes, "a damaged file is kept as the backup");
     }
 
     TLoaded second;
-    second.Data.Read(fileName, second.Lists());
-    RequireSameData(first.Data, second.Data);
+    second.File.Read(fileName, second.C, second.Lists());
+    RequireSameData(first, second);
     RequireSameHistory(first.History, second.History);
     RequireSameVariables(first.Variables, second.Variables);
     FuzzRequire(first.Records == second.Records, "the saved expressions survive");
 
-    second.Data.Write(fileName, second.Lists());
+    second.File.Write(fileName, second.C, second.Lists());
     FuzzRequire(ReadBytes(fileName) == written, "a second write changes nothing");
 }
 

@@ -201,29 +201,32 @@ private:
 };
 
 struct TLoadedSettings {
-    TAppData Data;
+    TAppData File;
+    TCalculatorSettings C;
+    TWindowSettings W;
     TExpressionHistoryList History;
     TVariableDictionary Variables;
     std::vector<std::u16string> Records;
 
-    TAppDataLists Lists() { return {&History, &Variables, &Records}; }
+    TAppDataLists Lists() { return {&History, &Variables, &Records, &W}; }
 
     std::string Fingerprint() const {
         TFingerprint print;
-        const TAppData& d = Data;
-        print << d.Left << d.Top << d.Width << d.Height << d.InputExpressionText
-              << d.IsHistoryRecord << d.HistoryCount << d.IsVariableRecord << d.IsRealTimeCalc
-              << d.IsBigDecimal << d.SignificantDigits << d.BcdSignificantDigits << d.VarM << d.Ans
-              << d.PreAns << d.BcdVarM << d.BcdAns << d.BcdPreAns << d.IsCalc << int(d.ViewMode)
-              << d.RoundDecimal << d.Eng << int(d.AngleMode) << d.IsTopMost << d.Transparency
-              << d.TransparencyValue << d.IsDigitGroupingSeparator << d.CustomBtnTitle
-              << d.CustomBtnExpression << d.IsVariablePanel << d.IsFunctionPanel << d.IsNumberPanel
-              << d.IsHistoryListForm << d.HistoryListFormLeft << d.HistoryListFormTop
-              << d.HistoryListFormWidth << d.HistoryListFormHeight << d.IsVariableListForm
-              << d.VariableListFormLeft << d.VariableListFormTop << d.VariableListFormWidth
-              << d.VariableListFormHeight << d.IsExpressionListForm << d.ExpressionListFormLeft
-              << d.ExpressionListFormTop << d.ExpressionListFormWidth << d.ExpressionListFormHeight
-              << d.WindowScaleNumber;
+        const TLoadedSettings& d = *this;
+        print << d.W.Left << d.W.Top << d.W.Width << d.W.Height << d.C.InputExpressionText
+              << d.C.IsHistoryRecord << d.C.HistoryCount << d.C.IsVariableRecord
+              << d.C.IsRealTimeCalc << d.C.IsBigDecimal << d.C.SignificantDigits
+              << d.C.BcdSignificantDigits << d.C.VarM << d.C.Ans << d.C.PreAns << d.C.BcdVarM
+              << d.C.BcdAns << d.C.BcdPreAns << d.C.IsCalc << int(d.C.ViewMode) << d.C.RoundDecimal
+              << d.C.Eng << int(d.C.AngleMode) << d.W.IsTopMost << d.W.Transparency
+              << d.W.TransparencyValue << d.C.IsDigitGroupingSeparator << d.C.CustomBtnTitle
+              << d.C.CustomBtnExpression << d.W.IsVariablePanel << d.W.IsFunctionPanel
+              << d.W.IsNumberPanel << d.W.HistoryList.IsOpen << d.W.HistoryList.Left
+              << d.W.HistoryList.Top << d.W.HistoryList.Width << d.W.HistoryList.Height
+              << d.W.VariableList.IsOpen << d.W.VariableList.Left << d.W.VariableList.Top
+              << d.W.VariableList.Width << d.W.VariableList.Height << d.W.ExpressionList.IsOpen
+              << d.W.ExpressionList.Left << d.W.ExpressionList.Top << d.W.ExpressionList.Width
+              << d.W.ExpressionList.Height << d.W.WindowScaleNumber;
         for (const TExpressionHistory& entry : History) {
             print << entry.ExpressionText << entry.Value << entry.Ans << entry.PreAns << entry.VarM
                   << entry.BcdValue << entry.BcdAns << entry.BcdPreAns << entry.BcdVarM
@@ -300,11 +303,11 @@ TResult RunSettingsFile(const TOptions& options, const fs::path& folder,
         WriteBytes(fileName, input.Bytes);
         TLoadedSettings first;
         const TClock::time_point start = TClock::now();
-        first.Data.Read(fileName, first.Lists());
-        first.Data.Write(fileName, first.Lists());
+        first.File.Read(fileName, first.C, first.Lists());
+        first.File.Write(fileName, first.C, first.Lists());
         milliseconds = MillisecondsSince(start);
         TLoadedSettings second;
-        second.Data.Read(fileName, second.Lists());
+        second.File.Read(fileName, second.C, second.Lists());
         if (first.Fingerprint() != second.Fingerprint()) {
             return std::string("lost data that was read");
         }

@@ -84,18 +84,19 @@ int main(int argc, char** argv) {
     const std::filesystem::path file = argv[2];
     TExpressionHistoryList history;
     TAppData data;
-    data.IsHistoryRecord = true;
+    TCalculatorSettings settings;
+    settings.IsHistoryRecord = true;
     if (step == "write") {
         history = MakeHistory(std::strtoull(argv[3], nullptr, 10));
-        data.HistoryCount = static_cast<std::int32_t>(history.size());
+        settings.HistoryCount = static_cast<std::int32_t>(history.size());
     }
     const long residentBefore = ResidentKiB();
     const rusage before = Usage();
     const auto start = std::chrono::steady_clock::now();
     if (step == "write") {
-        data.Write(file, {&history, nullptr, nullptr});
+        data.Write(file, settings, {&history, nullptr, nullptr});
     } else {
-        data.Read(file, {&history, nullptr, nullptr});
+        data.Read(file, settings, {&history, nullptr, nullptr});
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const rusage after = Usage();

@@ -40,10 +40,11 @@ inline bool WriteStoredSettings(const std::filesystem::path& file, std::size_t v
         expressions.push_back(
             AsciiText("record " + std::to_string(i) + "; 2*pi*" + std::to_string(i)));
     }
-    TAppData data;
+    TCalculatorSettings data;
     data.IsHistoryRecord = true;
     data.HistoryCount = static_cast<std::int32_t>(std::max<std::size_t>(history, 30));
-    return data.Write(file, {&entries, &dictionary, &expressions}) == TWriteResult::Written;
+    return TAppData().Write(file, data, {&entries, &dictionary, &expressions}) ==
+           TWriteResult::Written;
 }
 
 } // namespace kalvio::bench

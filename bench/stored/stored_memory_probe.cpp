@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     }
     {
         TCalculatorSession session;
-        session.Calculator.AppData().HistoryCount = static_cast<std::int32_t>(count);
+        session.Calculator.Settings().HistoryCount = static_cast<std::int32_t>(count);
         session.Calculator.ApplyHistoryLimit();
         session.Enter(u"R=7");
         const double perEntry = BytesBeyondText(

@@ -46,7 +46,7 @@ struct TBenchHistory {
             std::filesystem::path(Folder.filePath("Kalvio.ini").toStdU16String()));
         Window->FormShow();
         kalvio::TCalculator& calculator = Window->Calculator();
-        calculator.AppData().HistoryCount = HistoryLimit;
+        calculator.Settings().HistoryCount = HistoryLimit;
         calculator.ApplyHistoryLimit();
         Window->show();
         for (int i = 0; i < HistoryLimit; ++i) {

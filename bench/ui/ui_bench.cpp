@@ -26,7 +26,7 @@ struct TBenchWindow {
         Window = std::make_unique<kalvio::TMainForm>(
             std::filesystem::path(Folder.filePath("Kalvio.ini").toStdU16String()));
         Window->FormShow();
-        Window->Calculator().AppData().IsRealTimeCalc = isRealTime;
+        Window->Calculator().Settings().IsRealTimeCalc = isRealTime;
         Window->Calculator().ApplySettings();
         Window->show();
         Field = Window->findChild<kalvio::TExpressionEdit*>("ExpressionEdit");

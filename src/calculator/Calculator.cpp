@@ -3,8 +3,7 @@
 #include "calculator/Calculator.h"
 
 #include "calculator/PersistedState.h"
-
-#include <algorithm>
+#include "state/SettingsSchema.h"
 
 namespace kalvio {
 
@@ -220,7 +219,7 @@ std::u16string TCalculator::CopyActionExecute() {
 }
 
 void TCalculator::ExpressionEditChangeTracking() {
-    if (!FModes.IsRealTimeCalc || FEditor.IsQuiet()) {
+    if (!FSettings.IsRealTimeCalc || FEditor.IsQuiet()) {
         return;
     }
     FRealTimeCalculation.Request(MakeRealTimeSnapshot(FField.Text(), FRegisters, FModes.AngleMode,
@@ -229,19 +228,20 @@ void TCalculator::ExpressionEditChangeTracking() {
 
 // Start and end, settings and records.
 
-TSettingsReadReport TCalculator::Start() {
-    TSettingsReadReport report = RestoreState();
+TSettingsReadReport TCalculator::Start(TWindowSettings* Window) {
+    TSettingsReadReport report = RestoreState(Window);
     ApplyHistoryLimit();
     return report;
 }
 
 // Each part is applied and announced in turn, the result on show last, so that no later step
 // drops its selection.
-TSettingsReadReport TCalculator::RestoreState() {
+TSettingsReadReport TCalculator::RestoreState(TWindowSettings* Window) {
     const TFieldEditor::TQuiet quiet(FEditor);
-    TSettingsReadReport report = FAppData.Read(
-        FSettingsFile, {&FHistory.Entries(), &FVariableDictionary, &FExpressionRecordList});
-    const TPersistedState stored = TPersistedState::FromAppData(FAppData);
+    TSettingsReadReport report =
+        FAppData.Read(FSettingsFile, FSettings,
+                      {&FHistory.Entries(), &FVariableDictionary, &FExpressionRecordList, Window});
+    const TPersistedState stored = TPersistedState::FromSettings(FSettings);
     FModes.IsDigitGroupingSeparator = stored.Modes.IsDigitGroupingSeparator;
     FEvents.DigitGroupingChanged(FModes.IsDigitGroupingSeparator);
     FModes.AngleMode = stored.Modes.AngleMode;
@@ -256,15 +256,15 @@ TSettingsReadReport TCalculator::RestoreState() {
     FDisplay.SetIsBigDecimal(FModes.IsBigDecimal);
     SetSignificantDigits(stored.Modes.SignificantDigits);
     SetBcdSignificantDigits(stored.Modes.BcdSignificantDigits);
-    const bool hasText = FAppData.IsHistoryRecord && !stored.InputExpressionText.empty();
-    if (FAppData.IsHistoryRecord) {
+    const bool hasText = FSettings.IsHistoryRecord && !stored.InputExpressionText.empty();
+    if (FSettings.IsHistoryRecord) {
         FEditor.SetText(stored.InputExpressionText);
         if (hasText) {
             FEditor.PlaceCaret(false, FEditor.Length());
             FField.SetFocus();
         }
     }
-    if (FAppData.IsVariableRecord) {
+    if (FSettings.IsVariableRecord) {
         FMemory.Set(stored.VarM);
         if (FRegisters.VarM.Value == 0) {
             FMemory.Clear();
@@ -277,41 +277,40 @@ TSettingsReadReport TCalculator::RestoreState() {
     if (hasText && stored.IsCalc) {
         FFlow.ShowRestoredResult();
     }
-    FModes.IsRealTimeCalc = stored.Modes.IsRealTimeCalc;
     return report;
 }
 
 void TCalculator::ApplyHistoryLimit() {
-    FHistory.ApplyLimit(FAppData.HistoryCount);
+    FHistory.ApplyLimit(FSettings.HistoryCount);
 }
 
-TWriteResult TCalculator::SaveState() {
+TWriteResult TCalculator::SaveState(TWindowSettings* Window) {
     TPersistedState state{FField.Text(),     FRegisters.VarM, FRegisters.Ans,
                           FRegisters.PreAns, FFlow.IsCalc(),  FModes};
     // The display's mode, which a recalled history entry may have set.
     state.Modes.DigitDisplayMode = FDisplay.ViewMode();
     state.Modes.RoundDecimal = FDisplay.DigitNumber();
     state.Modes.Eng = FDisplay.Eng();
-    state.ToAppData(FAppData);
-    return FAppData.Write(FSettingsFile,
-                          {&FHistory.Entries(), &FVariableDictionary, &FExpressionRecordList});
+    state.ToSettings(FSettings);
+    return FAppData.Write(
+        FSettingsFile, FSettings,
+        {&FHistory.Entries(), &FVariableDictionary, &FExpressionRecordList, Window});
 }
 
 void TCalculator::ApplySettings() {
     FEditor.Commit();
-    FModes.IsRealTimeCalc = FAppData.IsRealTimeCalc;
-    SetSignificantDigits(FAppData.SignificantDigits);
-    SetBcdSignificantDigits(FAppData.BcdSignificantDigits);
+    SetSignificantDigits(FSettings.SignificantDigits);
+    SetBcdSignificantDigits(FSettings.BcdSignificantDigits);
     ApplyHistoryLimit();
 }
 
 void TCalculator::SetSignificantDigits(int Digits) {
-    FModes.SignificantDigits = std::clamp(Digits, 2, 15);
+    FModes.SignificantDigits = SignificantDigitsRange.Clamp(Digits);
     FPresenter.ApplySignificantDigits();
 }
 
 void TCalculator::SetBcdSignificantDigits(int Digits) {
-    FModes.BcdSignificantDigits = std::clamp(Digits, 2, 30);
+    FModes.BcdSignificantDigits = BcdSignificantDigitsRange.Clamp(Digits);
     FPresenter.ApplyBcdSignificantDigits();
 }
 

@@ -59,15 +59,16 @@ public:
     void PlaceCaret(bool SelectAll, int Position);
 
     // Start and end. RestoreState reads the settings file and applies it, and returns what could
-    // not be read, for the user to be told; SaveState copies the calculator's state into AppData
-    // and writes the file (the window first puts its own geometry and panel state into AppData)
-    // and raises EIniFileError when that fails.
-    TSettingsReadReport RestoreState();
+    // not be read, for the user to be told; SaveState copies the calculator's state into its
+    // settings and writes the file, and raises EIniFileError when that fails. The window's own
+    // settings travel in the same file: a null `Window` leaves its keys as they are.
+    TSettingsReadReport RestoreState(TWindowSettings* Window = nullptr);
     void ApplyHistoryLimit();
-    TWriteResult SaveState();
+    TWriteResult SaveState(TWindowSettings* Window = nullptr);
     // The calculator's part of the window's first showing: RestoreState, then ApplyHistoryLimit.
-    TSettingsReadReport Start();
-    TAppData& AppData() { return FAppData; }
+    TSettingsReadReport Start(TWindowSettings* Window = nullptr);
+    // The stored settings; the settings dialog changes them, then calls ApplySettings.
+    TCalculatorSettings& Settings() { return FSettings; }
     // The settings file RestoreState reads and SaveState writes.
     const std::filesystem::path& SettingsFile() const { return FSettingsFile; }
     void SetSettingsFile(std::filesystem::path File) { FSettingsFile = std::move(File); }
@@ -130,10 +131,10 @@ public:
     bool StepVarCalcMode(bool AddHistory, bool& Handled);
 
     // What the window does after its dialogs: the settings dialog has written its values into
-    // AppData; a constant is registered protected, exact in decimal form; the field text is
+    // Settings(); a constant is registered protected, exact in decimal form; the field text is
     // saved as an expression record.
     void ApplySettings();
-    // The display digits of double and decimal mode (the settings' values, 2-15 and 2-30).
+    // The display digits of double and decimal mode, brought within their settings' ranges.
     void SetSignificantDigits(int Digits);
     void SetBcdSignificantDigits(int Digits);
     TConstantOutcome RegisterConstant(const std::u16string& Name, const std::u16string& Expression,
@@ -171,7 +172,7 @@ public:
     bool IsDigitGroupingSeparator() const { return FModes.IsDigitGroupingSeparator; }
     int SignificantDigits() const { return FModes.SignificantDigits; }
     int BcdSignificantDigits() const { return FModes.BcdSignificantDigits; }
-    bool IsRealTimeCalc() const { return FModes.IsRealTimeCalc; }
+    bool IsRealTimeCalc() const { return FSettings.IsRealTimeCalc; }
     bool IsPushShiftBtn() const { return FModes.IsPushShiftBtn; }
     bool IsVarCalcMode() const { return FCalcMode.IsActive(); }
     bool VarCalcing() const { return FCalcMode.IsAsking(); }
@@ -192,6 +193,7 @@ private:
     TVariableDictionary FVariableDictionary;
     std::vector<std::u16string> FExpressionRecordList;
     TAppData FAppData;
+    TCalculatorSettings FSettings;
     std::filesystem::path FSettingsFile;
     TCalculatorModes FModes;
 

@@ -11,7 +11,6 @@ namespace kalvio {
 struct TCalculatorModes {
     bool IsBigDecimal = false;
     TAngleType AngleMode = atDeg;
-    bool IsRealTimeCalc = false;
     bool IsPushShiftBtn = false;
     TResultViewType DigitDisplayMode = vtNormal;
     int RoundDecimal = 0;

@@ -4,7 +4,7 @@
 
 #include "calculator/CalculatorModes.h"
 #include "calculator/DualValue.h"
-#include "state/AppData.h"
+#include "state/CalculatorSettings.h"
 
 #include <string>
 
@@ -22,8 +22,8 @@ struct TPersistedState {
 
     // As read; an angle unit, display mode or digit count no command could have set gives its
     // default.
-    static TPersistedState FromAppData(const TAppData& AppData);
-    void ToAppData(TAppData& AppData) const;
+    static TPersistedState FromSettings(const TCalculatorSettings& Settings);
+    void ToSettings(TCalculatorSettings& Settings) const;
 };
 
 } // namespace kalvio

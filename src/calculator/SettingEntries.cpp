@@ -2,7 +2,10 @@
 
 #include "calculator/SettingEntries.h"
 
+#include "state/SettingsSchema.h"
+
 #include <limits>
+#include <string>
 
 namespace kalvio {
 namespace {
@@ -24,14 +27,14 @@ std::optional<int> DigitValue(char16_t ch, int base) {
     return value;
 }
 
-std::optional<std::u16string> DigitsMessage(const std::u16string& Text, int Highest,
-                                            const std::u16string& RangeMessage) {
+std::optional<std::u16string> DigitsMessage(const std::u16string& Text, TSettingRange Range) {
     const std::optional<std::int32_t> digits = StrToInt(Text);
     if (!digits) {
         return u"表示桁数が正しくありません";
     }
-    if (*digits < 2 || *digits > Highest) {
-        return RangeMessage;
+    if (!Range.Contains(*digits)) {
+        const std::string most = std::to_string(Range.Most);
+        return u"表示桁数は" + std::u16string(most.begin(), most.end()) + u"桁以下にしてください";
     }
     return std::nullopt;
 }
@@ -77,15 +80,13 @@ std::vector<std::u16string> CheckSettingEntries(const TSettingEntries& Entries) 
     std::vector<std::u16string> messages;
     // A negative count would leave the history trimming nothing sensible to keep.
     const std::optional<std::int32_t> historyCount = StrToInt(Entries.HistoryCount);
-    if (!historyCount || *historyCount < 0) {
+    if (!historyCount || !HistoryCountRange.Contains(*historyCount)) {
         messages.emplace_back(u"計算式履歴数が正しくありません");
     }
-    if (auto message =
-            DigitsMessage(Entries.SignificantDigits, 15, u"表示桁数は15桁以下にしてください")) {
+    if (auto message = DigitsMessage(Entries.SignificantDigits, SignificantDigitsRange)) {
         messages.push_back(*message);
     }
-    if (auto message =
-            DigitsMessage(Entries.BcdSignificantDigits, 30, u"表示桁数は30桁以下にしてください")) {
+    if (auto message = DigitsMessage(Entries.BcdSignificantDigits, BcdSignificantDigitsRange)) {
         messages.push_back(*message);
     }
     return messages;

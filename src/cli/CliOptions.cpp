@@ -3,6 +3,7 @@
 #include "cli/CliOptions.h"
 
 #include "cli/VisibleText.h"
+#include "state/SettingsSchema.h"
 
 #include <charconv>
 #include <cstddef>
@@ -14,10 +15,15 @@ std::string Quoted(std::string_view argument) {
     return "'" + VisibleText(argument) + "'";
 }
 
-bool ParseDigits(std::string_view text, int minimum, int maximum, int& value) {
+bool ParseDigits(std::string_view text, TSettingRange range, int& value) {
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc{} && ptr == end && value >= minimum && value <= maximum;
+    return ec == std::errc{} && ptr == end && range.Contains(value);
+}
+
+// "2 to 15", "2-15": a digit range as the messages and the help give it.
+std::string RangeText(TSettingRange range, std::string_view between) {
+    return std::to_string(range.Least) + std::string(between) + std::to_string(range.Most);
 }
 
 bool ParseAngle(std::string_view text, TAngleType& angle) {
@@ -46,15 +52,17 @@ bool ApplyValueOption(std::string_view name, std::string_view value, TCliOptions
         options.AngleMode = angle;
     } else if (name == "--digits") {
         int digits = 0;
-        if (!ParseDigits(value, 2, 15, digits)) {
-            error = "invalid value " + quoted + " for --digits (expected 2 to 15)";
+        if (!ParseDigits(value, SignificantDigitsRange, digits)) {
+            error = "invalid value " + quoted + " for --digits (expected " +
+                    RangeText(SignificantDigitsRange, " to ") + ")";
             return false;
         }
         options.SignificantDigits = digits;
     } else if (name == "--bcd-digits") {
         int digits = 0;
-        if (!ParseDigits(value, 2, 30, digits)) {
-            error = "invalid value " + quoted + " for --bcd-digits (expected 2 to 30)";
+        if (!ParseDigits(value, BcdSignificantDigitsRange, digits)) {
+            error = "invalid value " + quoted + " for --bcd-digits (expected " +
+                    RangeText(BcdSignificantDigitsRange, " to ") + ")";
             return false;
         }
         options.BcdSignificantDigits = digits;
@@ -130,8 +138,12 @@ std::string CliUsageText() {
            "\n"
            "  --bcd               start in 64-digit decimal mode\n"
            "  --angle UNIT        angle unit: deg, rad or grad\n"
-           "  --digits N          significant digits shown in double mode (2-15)\n"
-           "  --bcd-digits N      significant digits shown in decimal mode (2-30)\n"
+           "  --digits N          significant digits shown in double mode (" +
+           RangeText(SignificantDigitsRange, "-") +
+           ")\n"
+           "  --bcd-digits N      significant digits shown in decimal mode (" +
+           RangeText(BcdSignificantDigitsRange, "-") +
+           ")\n"
            "  --settings FILE     read FILE at start and write it at exit as the settings file\n"
            "                      (without it no settings are read or written)\n"
            "  --keep-failed-text  after a failed input keep its text in the field for the next\n"

@@ -137,11 +137,11 @@ bool RunInputs(const TCliOptions& options, std::istream& in, std::ostream& out, 
 // Reads the settings file the options name into the calculator; false when it could not be read
 // at all. A file read only in part still serves, named with its backup on `err`, and sets
 // `status` to 1.
-bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, std::ostream& err,
-                  int& status) {
+bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, TWindowSettings& window,
+                  std::ostream& err, int& status) {
     try {
         session.Calculator.SetSettingsFile(PathFromUtf8(*options.SettingsFile));
-        const TSettingsReadReport report = session.Calculator.Start();
+        const TSettingsReadReport report = session.Calculator.Start(&window);
         err << ReadReportText(report);
         if (!report.FileProblem.empty()) {
             return false;
@@ -149,7 +149,7 @@ bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, std::
         if (!report.IsEmpty()) {
             status = 1;
         }
-        session.Events.IsTopMost = session.Calculator.AppData().IsTopMost;
+        session.Events.IsTopMost = window.IsTopMost;
         return true;
     } catch (const std::exception& error) {
         err << "kalvio-cli: cannot read settings file '" << VisibleText(*options.SettingsFile)
@@ -159,11 +159,11 @@ bool LoadSettings(const TCliOptions& options, TCalculatorSession& session, std::
 }
 
 // Writes the calculator's state into the settings file; false after a message on `err`.
-bool SaveSettings(const TCliOptions& options, TCalculatorSession& session, std::ostream& err) {
+bool SaveSettings(const TCliOptions& options, TCalculatorSession& session, TWindowSettings& window,
+                  std::ostream& err) {
     try {
-        // No window: its stored geometry and panels stay as read.
-        session.Calculator.AppData().IsTopMost = session.Events.IsTopMost;
-        if (session.Calculator.SaveState() == TWriteResult::WriteProtected) {
+        window.IsTopMost = session.Events.IsTopMost;
+        if (session.Calculator.SaveState(&window) == TWriteResult::WriteProtected) {
             err << NotSavedText(PathFromUtf8(*options.SettingsFile));
         }
         return true;
@@ -185,10 +185,12 @@ int Answer(std::string_view text, std::ostream& out, std::ostream& err) {
 
 int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
     TCalculatorSession session;
+    // No window: its settings are carried through as read, but for stay-on-top (@TOPMOST).
+    TWindowSettings window;
     // Nothing is shown between two Enters, so the real-time evaluation has nothing to do here.
     session.Field.OnChange = nullptr;
     int status = 0;
-    if (options.SettingsFile && !LoadSettings(options, session, err, status)) {
+    if (options.SettingsFile && !LoadSettings(options, session, window, err, status)) {
         return 1;
     }
     TInputDriver driver(options, session);
@@ -197,7 +199,7 @@ int RunCli(const TCliOptions& options, std::istream& in, std::ostream& out, std:
     }
     if (options.SettingsFile) {
         driver.RestoreStoredSettings();
-        if (!SaveSettings(options, session, err)) {
+        if (!SaveSettings(options, session, window, err)) {
             status = 1;
         }
     }

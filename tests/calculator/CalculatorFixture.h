@@ -25,7 +25,7 @@ protected:
                Session.Field.SelectionLength() == static_cast<int>(FieldText().size());
     }
     void SetHistoryLimit(int count) {
-        Calc.AppData().HistoryCount = count;
+        Calc.Settings().HistoryCount = count;
         Calc.ApplyHistoryLimit();
     }
 

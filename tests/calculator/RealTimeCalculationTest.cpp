@@ -12,8 +12,8 @@ namespace {
 class RealTimeCalculation : public CalculatorTest {
 protected:
     void SetUp() override {
-        Calc.AppData().IsRealTimeCalc = true;
-        Calc.AppData().HistoryCount = 30;
+        Calc.Settings().IsRealTimeCalc = true;
+        Calc.Settings().HistoryCount = 30;
         Calc.ApplySettings();
     }
     // Lets every evaluation finish and hands their values to the owner thread.
@@ -75,7 +75,7 @@ TEST_F(RealTimeCalculation, NothingFromBeforeEnterIsShownAfterIt) {
 }
 
 TEST_F(RealTimeCalculation, OffMeansNothingChanges) {
-    Calc.AppData().IsRealTimeCalc = false;
+    Calc.Settings().IsRealTimeCalc = false;
     Calc.ApplySettings();
     Type(u"5");
     Settle();

@@ -95,7 +95,7 @@ TEST_F(Startup, ATextWithoutEntryIsEvaluatedAgainWithTheRestoredRegisters) {
 
 TEST_F(Startup, TypingAfterARestartStartsANewExpression) {
     Start(Session);
-    Calc.AppData().IsHistoryRecord = true;
+    Calc.Settings().IsHistoryRecord = true;
     Enter(u"30");
     Enter(u"sin ANS");
     Calc.SaveState();
@@ -115,9 +115,24 @@ TEST_F(Startup, AStoredMemoryShowsItsButton) {
     EXPECT_EQ(Enter(u"M*2"), u"5");
 }
 
+// What the calculator takes from a file at start and hands back at the end loses nothing: a file
+// with every setting away from its default comes back byte for byte.
+TEST_F(Startup, AFullFileComesBackByteForByte) {
+    const auto fixture =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "state/fixtures/full.ini";
+    std::filesystem::copy_file(fixture, Calc.SettingsFile());
+    Start(Session);
+    Calc.SaveState();
+    const auto bytes = [](const std::filesystem::path& file) {
+        std::ifstream stream(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    EXPECT_EQ(bytes(Calc.SettingsFile()), bytes(fixture));
+}
+
 TEST_F(Startup, SavedStateComesBackInTheNextRun) {
     Start(Session);
-    Calc.AppData().IsHistoryRecord = true;
+    Calc.Settings().IsHistoryRecord = true;
     Calc.BigDecimalActionExecute();
     Enter(u"RATE = 1/3");
     Enter(u"@ENG-3");
@@ -231,7 +246,7 @@ TEST_F(Startup, ARestartChangesNoShownText) {
             std::filesystem::remove(Calc.SettingsFile());
             TCalculatorSession before;
             Start(before);
-            before.Calculator.AppData().IsHistoryRecord = true;
+            before.Calculator.Settings().IsHistoryRecord = true;
             before.Calculator.SetSignificantDigits(digits);
             before.Calculator.SetBcdSignificantDigits(digits);
             if (isDecimal) {

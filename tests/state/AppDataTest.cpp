@@ -49,6 +49,26 @@ TExpressionHistory Entry(std::u16string text, double value) {
     return entry;
 }
 
+// The file with the calculator's and the window's settings, as their two owners hold them.
+struct TSettingsData {
+    TAppData File;
+    TCalculatorSettings C;
+    TWindowSettings W;
+
+    TSettingsReadReport Read(const fs::path& fileName, TAppDataLists lists) {
+        lists.Window = &W;
+        return File.Read(fileName, C, lists);
+    }
+    TWriteResult Write(const fs::path& fileName, TAppDataLists lists) {
+        lists.Window = &W;
+        return File.Write(fileName, C, lists);
+    }
+    void Clear(const fs::path& fileName, TAppDataLists lists) {
+        lists.Window = &W;
+        File.Clear(fileName, C, lists);
+    }
+};
+
 class AppDataFile : public TemporaryFolderTest {
 protected:
     fs::path FileName() const { return Folder() / "Kalvio.ini"; }
@@ -62,7 +82,7 @@ protected:
         fs::copy_file(Fixtures / name, FileName(), fs::copy_options::overwrite_existing);
     }
     std::string WrittenAfterRead(const fs::path& source) {
-        TAppData data;
+        TSettingsData data;
         TStores stores;
         data.Read(source, stores.Lists());
         const fs::path target = Folder() / "written.ini";
@@ -72,35 +92,35 @@ protected:
 };
 
 TEST_F(AppDataFile, FirstStartGivesEveryDefaultAndEmptiesTheLists) {
-    TAppData data;
-    data.Left = 5;
-    data.HistoryCount = 3;
-    data.IsNumberPanel = false;
-    data.WindowScaleNumber = 4;
+    TSettingsData data;
+    data.W.Left = 5;
+    data.C.HistoryCount = 3;
+    data.W.IsNumberPanel = false;
+    data.W.WindowScaleNumber = 4;
     TStores stores;
     stores.FillWithLeftovers();
     data.Read(FileName(), stores.Lists());
 
-    EXPECT_EQ(data.Left, -1);
-    EXPECT_EQ(data.Top, -1);
-    EXPECT_EQ(data.Width, -1);
-    EXPECT_EQ(data.Height, -1);
-    EXPECT_FALSE(data.IsHistoryRecord);
-    EXPECT_EQ(data.HistoryCount, 30);
-    EXPECT_TRUE(data.IsVariableRecord);
-    EXPECT_FALSE(data.IsRealTimeCalc);
-    EXPECT_FALSE(data.IsBigDecimal);
-    EXPECT_EQ(data.SignificantDigits, 10);
-    EXPECT_EQ(data.BcdSignificantDigits, 15);
-    EXPECT_EQ(data.Ans, 0);
-    EXPECT_EQ(Text(data.BcdAns), u"0");
-    EXPECT_EQ(data.ViewMode, vtNormal);
-    EXPECT_EQ(data.AngleMode, atDeg);
-    EXPECT_FALSE(data.IsTopMost);
-    EXPECT_TRUE(data.IsFunctionPanel);
-    EXPECT_TRUE(data.IsNumberPanel);
-    EXPECT_FALSE(data.IsHistoryListForm);
-    EXPECT_EQ(data.WindowScaleNumber, 0);
+    EXPECT_EQ(data.W.Left, -1);
+    EXPECT_EQ(data.W.Top, -1);
+    EXPECT_EQ(data.W.Width, -1);
+    EXPECT_EQ(data.W.Height, -1);
+    EXPECT_FALSE(data.C.IsHistoryRecord);
+    EXPECT_EQ(data.C.HistoryCount, 30);
+    EXPECT_TRUE(data.C.IsVariableRecord);
+    EXPECT_FALSE(data.C.IsRealTimeCalc);
+    EXPECT_FALSE(data.C.IsBigDecimal);
+    EXPECT_EQ(data.C.SignificantDigits, 10);
+    EXPECT_EQ(data.C.BcdSignificantDigits, 15);
+    EXPECT_EQ(data.C.Ans, 0);
+    EXPECT_EQ(Text(data.C.BcdAns), u"0");
+    EXPECT_EQ(data.C.ViewMode, vtNormal);
+    EXPECT_EQ(data.C.AngleMode, atDeg);
+    EXPECT_FALSE(data.W.IsTopMost);
+    EXPECT_TRUE(data.W.IsFunctionPanel);
+    EXPECT_TRUE(data.W.IsNumberPanel);
+    EXPECT_FALSE(data.W.HistoryList.IsOpen);
+    EXPECT_EQ(data.W.WindowScaleNumber, 0);
     EXPECT_TRUE(stores.History.empty());
     EXPECT_EQ(stores.Variables.Count(), 0);
     EXPECT_TRUE(stores.Records.empty());
@@ -109,26 +129,26 @@ TEST_F(AppDataFile, FirstStartGivesEveryDefaultAndEmptiesTheLists) {
     // Every field was reset: the object writes the same file as a new one.
     TStores empty;
     data.Write(Folder() / "read.ini", empty.Lists());
-    TAppData{}.Write(Folder() / "new.ini", empty.Lists());
+    TSettingsData{}.Write(Folder() / "new.ini", empty.Lists());
     EXPECT_EQ(ReadBytes(Folder() / "read.ini"), ReadBytes(Folder() / "new.ini"));
 }
 
 TEST_F(AppDataFile, ReadsAHandWrittenFile) {
-    TAppData data;
+    TSettingsData data;
     TStores stores;
     data.Read(Fixtures / "legacy.ini", stores.Lists());
 
-    EXPECT_EQ(data.Left, 120);
-    EXPECT_EQ(data.Top, 80);
-    EXPECT_EQ(data.Width, 360);
-    EXPECT_EQ(data.Height, 520);
-    EXPECT_TRUE(data.IsRealTimeCalc);
-    EXPECT_TRUE(data.IsBigDecimal);
-    EXPECT_EQ(data.SignificantDigits, 12);
-    EXPECT_EQ(data.BcdSignificantDigits, 30);
-    EXPECT_EQ(data.InputExpressionText, u"1+2");
-    EXPECT_TRUE(data.IsHistoryRecord);
-    EXPECT_EQ(data.HistoryCount, 50);
+    EXPECT_EQ(data.W.Left, 120);
+    EXPECT_EQ(data.W.Top, 80);
+    EXPECT_EQ(data.W.Width, 360);
+    EXPECT_EQ(data.W.Height, 520);
+    EXPECT_TRUE(data.C.IsRealTimeCalc);
+    EXPECT_TRUE(data.C.IsBigDecimal);
+    EXPECT_EQ(data.C.SignificantDigits, 12);
+    EXPECT_EQ(data.C.BcdSignificantDigits, 30);
+    EXPECT_EQ(data.C.InputExpressionText, u"1+2");
+    EXPECT_TRUE(data.C.IsHistoryRecord);
+    EXPECT_EQ(data.C.HistoryCount, 50);
 
     ASSERT_EQ(stores.History.size(), 2u);
     const TExpressionHistory& first = stores.History[0];
@@ -147,9 +167,9 @@ TEST_F(AppDataFile, ReadsAHandWrittenFile) {
     EXPECT_EQ(stores.History[1].Value, 0.5);
     EXPECT_EQ(stores.History[1].Ans, 3.33333333333333);
 
-    EXPECT_TRUE(data.IsVariableRecord);
-    EXPECT_EQ(data.VarM, 2.5);
-    EXPECT_EQ(Text(data.BcdVarM), u"2.5");
+    EXPECT_TRUE(data.C.IsVariableRecord);
+    EXPECT_EQ(data.C.VarM, 2.5);
+    EXPECT_EQ(Text(data.C.BcdVarM), u"2.5");
     ASSERT_EQ(stores.Variables.NameList(), (std::vector<std::u16string>{u"TAX", u"X1"}));
     const std::int32_t tax = stores.Variables.GetNumberItems(u"TAX");
     EXPECT_EQ(stores.Variables.GetValueItems(tax), 1.08);
@@ -162,65 +182,65 @@ TEST_F(AppDataFile, ReadsAHandWrittenFile) {
     EXPECT_TRUE(stores.Variables.GetStatusItems(u"X1").IsOverwrite);
 
     EXPECT_EQ(stores.Records, (std::vector<std::u16string>{u"TAX*100", u"√(2)"}));
-    EXPECT_EQ(data.Ans, 0.5);
-    EXPECT_EQ(data.PreAns, 3.33333333333333);
-    EXPECT_EQ(Text(data.BcdAns), u"0.5");
-    EXPECT_EQ(Text(data.BcdPreAns), Third64);
+    EXPECT_EQ(data.C.Ans, 0.5);
+    EXPECT_EQ(data.C.PreAns, 3.33333333333333);
+    EXPECT_EQ(Text(data.C.BcdAns), u"0.5");
+    EXPECT_EQ(Text(data.C.BcdPreAns), Third64);
 
-    EXPECT_TRUE(data.IsCalc);
-    EXPECT_EQ(data.ViewMode, vtNormal) << "written before the digit count was stored";
-    EXPECT_EQ(data.AngleMode, atGrad);
-    EXPECT_EQ(data.RoundDecimal, 0);
-    EXPECT_EQ(data.Eng, 0);
-    EXPECT_TRUE(data.IsTopMost);
-    EXPECT_TRUE(data.Transparency);
-    EXPECT_EQ(data.TransparencyValue, 25);
-    EXPECT_TRUE(data.IsDigitGroupingSeparator);
-    EXPECT_EQ(data.CustomBtnTitle, u"税込");
-    EXPECT_EQ(data.CustomBtnExpression, u"ANS*1.08");
-    EXPECT_FALSE(data.IsVariablePanel);
-    EXPECT_TRUE(data.IsFunctionPanel);
-    EXPECT_FALSE(data.IsNumberPanel);
-    EXPECT_TRUE(data.IsHistoryListForm);
-    EXPECT_EQ(data.HistoryListFormLeft, -5);
-    EXPECT_EQ(data.HistoryListFormTop, 15);
-    EXPECT_EQ(data.HistoryListFormWidth, 250);
-    EXPECT_EQ(data.HistoryListFormHeight, 350);
-    EXPECT_TRUE(data.IsVariableListForm);
-    EXPECT_EQ(data.VariableListFormLeft, 10);
-    EXPECT_EQ(data.VariableListFormHeight, 400);
-    EXPECT_FALSE(data.IsExpressionListForm);
-    EXPECT_EQ(data.WindowScaleNumber, 3);
+    EXPECT_TRUE(data.C.IsCalc);
+    EXPECT_EQ(data.C.ViewMode, vtNormal) << "written before the digit count was stored";
+    EXPECT_EQ(data.C.AngleMode, atGrad);
+    EXPECT_EQ(data.C.RoundDecimal, 0);
+    EXPECT_EQ(data.C.Eng, 0);
+    EXPECT_TRUE(data.W.IsTopMost);
+    EXPECT_TRUE(data.W.Transparency);
+    EXPECT_EQ(data.W.TransparencyValue, 25);
+    EXPECT_TRUE(data.C.IsDigitGroupingSeparator);
+    EXPECT_EQ(data.C.CustomBtnTitle, u"税込");
+    EXPECT_EQ(data.C.CustomBtnExpression, u"ANS*1.08");
+    EXPECT_FALSE(data.W.IsVariablePanel);
+    EXPECT_TRUE(data.W.IsFunctionPanel);
+    EXPECT_FALSE(data.W.IsNumberPanel);
+    EXPECT_TRUE(data.W.HistoryList.IsOpen);
+    EXPECT_EQ(data.W.HistoryList.Left, -5);
+    EXPECT_EQ(data.W.HistoryList.Top, 15);
+    EXPECT_EQ(data.W.HistoryList.Width, 250);
+    EXPECT_EQ(data.W.HistoryList.Height, 350);
+    EXPECT_TRUE(data.W.VariableList.IsOpen);
+    EXPECT_EQ(data.W.VariableList.Left, 10);
+    EXPECT_EQ(data.W.VariableList.Height, 400);
+    EXPECT_FALSE(data.W.ExpressionList.IsOpen);
+    EXPECT_EQ(data.W.WindowScaleNumber, 3);
 }
 
 TEST_F(AppDataFile, WritesANewFileInTheDocumentedOrder) {
-    TAppData data;
-    data.Left = 100;
-    data.Top = 50;
-    data.Width = 400;
-    data.Height = 600;
-    data.IsRealTimeCalc = true;
-    data.InputExpressionText = u"2*PI";
-    data.IsHistoryRecord = true;
-    data.VarM = 1.5E-7;
-    data.BcdVarM = Bcd(u"0.00000015");
-    data.Ans = 0.1 + 0.2;
-    data.PreAns = 3;
-    data.BcdAns = Bcd(u"0.3");
-    data.BcdPreAns = Bcd(u"3");
-    data.IsCalc = true;
-    data.ViewMode = vtFix;
-    data.RoundDecimal = 4;
-    data.AngleMode = atRad;
-    data.TransparencyValue = 20;
-    data.IsDigitGroupingSeparator = true;
-    data.IsNumberPanel = false;
-    data.IsHistoryListForm = true;
-    data.HistoryListFormLeft = 10;
-    data.HistoryListFormTop = 20;
-    data.HistoryListFormWidth = 300;
-    data.HistoryListFormHeight = 400;
-    data.WindowScaleNumber = 2;
+    TSettingsData data;
+    data.W.Left = 100;
+    data.W.Top = 50;
+    data.W.Width = 400;
+    data.W.Height = 600;
+    data.C.IsRealTimeCalc = true;
+    data.C.InputExpressionText = u"2*PI";
+    data.C.IsHistoryRecord = true;
+    data.C.VarM = 1.5E-7;
+    data.C.BcdVarM = Bcd(u"0.00000015");
+    data.C.Ans = 0.1 + 0.2;
+    data.C.PreAns = 3;
+    data.C.BcdAns = Bcd(u"0.3");
+    data.C.BcdPreAns = Bcd(u"3");
+    data.C.IsCalc = true;
+    data.C.ViewMode = vtFix;
+    data.C.RoundDecimal = 4;
+    data.C.AngleMode = atRad;
+    data.W.TransparencyValue = 20;
+    data.C.IsDigitGroupingSeparator = true;
+    data.W.IsNumberPanel = false;
+    data.W.HistoryList.IsOpen = true;
+    data.W.HistoryList.Left = 10;
+    data.W.HistoryList.Top = 20;
+    data.W.HistoryList.Width = 300;
+    data.W.HistoryList.Height = 400;
+    data.W.WindowScaleNumber = 2;
 
     TStores stores;
     stores.History.push_back(Entry(u"1+2", 3));
@@ -242,19 +262,32 @@ TEST_F(AppDataFile, WritesANewFileInTheDocumentedOrder) {
     EXPECT_EQ(ReadBytes(FileName()), ReadBytes(Fixtures / "new_file.ini"));
 }
 
+// Every setting away from its default, so that a value read into the wrong field, or one not
+// written back, shows.
+TEST_F(AppDataFile, AFullFileReadsAndWritesBackByteForByte) {
+    const std::string full = ReadBytes(Fixtures / "full.ini");
+    EXPECT_EQ(WrittenAfterRead(Fixtures / "full.ini"), full) << "into a new file";
+    CopyFixture("full.ini");
+    TSettingsData data;
+    TStores stores;
+    data.Read(FileName(), stores.Lists());
+    data.Write(FileName(), stores.Lists());
+    EXPECT_EQ(ReadBytes(FileName()), full) << "over itself";
+}
+
 TEST_F(AppDataFile, KeepsWhatItDoesNotWriteUntouched) {
     // Unknown sections and keys, a comment, a repeated section, and the history entries of a
     // run that saved them (history saving is now off).
     CopyFixture("unknown_sections.ini");
     TStores stores;
-    TAppData{}.Write(FileName(), stores.Lists());
+    TSettingsData{}.Write(FileName(), stores.Lists());
     EXPECT_EQ(ReadBytes(FileName()), ReadBytes(Fixtures / "unknown_sections_written.ini"));
 }
 
 TEST_F(AppDataFile, ReadingAndWritingKeepTheDocumentedFormsAndSettings) {
     CopyFixture("legacy.ini");
     const std::string rewritten = WrittenAfterRead(FileName());
-    TAppData data;
+    TSettingsData data;
     TStores stores;
     data.Read(Folder() / "written.ini", stores.Lists());
     EXPECT_EQ(rewritten, WrittenAfterRead(Folder() / "written.ini")) << "a second pass is stable";
@@ -281,8 +314,8 @@ TEST_F(AppDataFile, HistoryEntryKeepsItsStoredFieldsOnly) {
     entry.ViewMode = vtFix;
     entry.DigitNumber = 3;
     entry.IsGroupingSeparator = true;
-    TAppData data;
-    data.IsHistoryRecord = true;
+    TSettingsData data;
+    data.C.IsHistoryRecord = true;
     TStores stores;
     stores.History = {entry};
     data.Write(FileName(), stores.Lists());
@@ -315,7 +348,7 @@ TEST_F(AppDataFile, HistoryRowDigitsOfOlderAndDamagedFiles) {
         << "[Expression]\r\nHistory=1\r\nRecordCount=2\r\n"
            "[Expression0]\r\nExpression=1/3\r\nValue=0.333333333333333\r\nViewMode=1\r\n"
            "[Expression1]\r\nExpression=2/3\r\nViewMode=1\r\nDigitNumber=12\r\n";
-    TAppData data;
+    TSettingsData data;
     TStores stores;
     const TSettingsReadReport report = data.Read(FileName(), stores.Lists());
     ASSERT_EQ(stores.History.size(), 2u);
@@ -327,26 +360,26 @@ TEST_F(AppDataFile, HistoryRowDigitsOfOlderAndDamagedFiles) {
 }
 
 TEST_F(AppDataFile, DisplayDigitsAndEngineeringShiftAreStored) {
-    TAppData data;
-    data.ViewMode = vtEng;
-    data.RoundDecimal = 6;
-    data.Eng = -3;
+    TSettingsData data;
+    data.C.ViewMode = vtEng;
+    data.C.RoundDecimal = 6;
+    data.C.Eng = -3;
     data.Write(FileName(), {});
-    TAppData back;
+    TSettingsData back;
     back.Read(FileName(), {});
-    EXPECT_EQ(back.ViewMode, vtEng);
-    EXPECT_EQ(back.RoundDecimal, 6);
-    EXPECT_EQ(back.Eng, -3);
+    EXPECT_EQ(back.C.ViewMode, vtEng);
+    EXPECT_EQ(back.C.RoundDecimal, 6);
+    EXPECT_EQ(back.C.Eng, -3);
 }
 
 TEST_F(AppDataFile, HistorySavingOffEmptiesTheListAndLeavesOldEntriesInTheFile) {
-    TAppData data;
-    data.IsHistoryRecord = true;
+    TSettingsData data;
+    data.C.IsHistoryRecord = true;
     TStores stores;
     stores.History = {Entry(u"1", 1), Entry(u"2", 2)};
     data.Write(FileName(), stores.Lists());
 
-    data.IsHistoryRecord = false;
+    data.C.IsHistoryRecord = false;
     stores.History = {Entry(u"3", 3)};
     data.Write(FileName(), stores.Lists());
     const TIniFile file = TIniFile::LoadFromFile(FileName());
@@ -358,16 +391,16 @@ TEST_F(AppDataFile, HistorySavingOffEmptiesTheListAndLeavesOldEntriesInTheFile) 
 }
 
 TEST_F(AppDataFile, VariableSavingOffEmptiesTheDictionaryAndKeepsTheMemory) {
-    TAppData data;
-    data.VarM = 4;
-    data.BcdVarM = Bcd(u"4");
+    TSettingsData data;
+    data.C.VarM = 4;
+    data.C.BcdVarM = Bcd(u"4");
     TStores stores;
     stores.Variables.AddOrSetValue(u"A", 1, Bcd(u"1"));
     data.Write(FileName(), stores.Lists());
 
-    data.IsVariableRecord = false;
-    data.VarM = 9;
-    data.BcdVarM = Bcd(u"9");
+    data.C.IsVariableRecord = false;
+    data.C.VarM = 9;
+    data.C.BcdVarM = Bcd(u"9");
     stores.Variables.AddOrSetValue(u"B", 2, Bcd(u"2"));
     data.Write(FileName(), stores.Lists());
     const TIniFile file = TIniFile::LoadFromFile(FileName());
@@ -377,13 +410,13 @@ TEST_F(AppDataFile, VariableSavingOffEmptiesTheDictionaryAndKeepsTheMemory) {
 
     data.Read(FileName(), stores.Lists());
     EXPECT_EQ(stores.Variables.Count(), 0);
-    EXPECT_EQ(data.VarM, 9) << "the memory is not read";
-    EXPECT_EQ(Text(data.BcdVarM), u"9");
+    EXPECT_EQ(data.C.VarM, 9) << "the memory is not read";
+    EXPECT_EQ(Text(data.C.BcdVarM), u"9");
 }
 
 TEST_F(AppDataFile, ShorterListsLeaveOldEntriesThatTheCountsIgnore) {
-    TAppData data;
-    data.IsHistoryRecord = true;
+    TSettingsData data;
+    data.C.IsHistoryRecord = true;
     TStores stores;
     for (int i = 0; i < 5; ++i) {
         stores.History.push_back(Entry(u"E" + std::u16string(1, char16_t(u'0' + i)), i));
@@ -422,7 +455,7 @@ TEST_F(AppDataFile, CountsReadNoMoreThanTheFileHolds) {
                                    "\n[Variable0]\nName=A\n[Variable1]\nName=B\n"
                                    "[ExpressionRecord]\nCount=" +
                                    count + "\nExpression0=x\nExpression1=y\nExpression3=z\n");
-        TAppData data;
+        TSettingsData data;
         TStores stores;
         data.Read(FileName(), stores.Lists());
         EXPECT_EQ(stores.History.size(), test.Expected) << test.Count;
@@ -448,12 +481,12 @@ TEST_F(AppDataFile, UnreadableValuesTakeTheirDefaultsAndReadingGoesOn) {
                            "[Variable1]\nValue=2\n"
                            "[Mode]\nView=8\nAngle=-1\nTopMost=1\n"
                            "[Panel]\nWindowScaleNumber=4\n");
-    TAppData data;
+    TSettingsData data;
     TStores stores;
     data.Read(FileName(), stores.Lists());
-    EXPECT_EQ(data.Left, -1);
-    EXPECT_EQ(data.Top, 12);
-    EXPECT_EQ(data.SignificantDigits, 10);
+    EXPECT_EQ(data.W.Left, -1);
+    EXPECT_EQ(data.W.Top, 12);
+    EXPECT_EQ(data.C.SignificantDigits, 10);
     ASSERT_EQ(stores.History.size(), 1u);
     EXPECT_EQ(stores.History[0].ExpressionText, u"1+1");
     EXPECT_EQ(stores.History[0].Value, 0);
@@ -462,23 +495,23 @@ TEST_F(AppDataFile, UnreadableValuesTakeTheirDefaultsAndReadingGoesOn) {
     EXPECT_EQ(Text(stores.History[0].BcdVarM), u"5");
     EXPECT_EQ(stores.History[0].AngleMode, atDeg) << "out of range";
     EXPECT_EQ(stores.History[0].ViewMode, vtNormal) << "out of range";
-    EXPECT_EQ(data.VarM, 0);
-    EXPECT_EQ(Text(data.BcdVarM), u"0");
+    EXPECT_EQ(data.C.VarM, 0);
+    EXPECT_EQ(Text(data.C.BcdVarM), u"0");
     EXPECT_EQ(stores.Variables.NameList(), std::vector<std::u16string>{u"A"})
         << "a section without a name is no variable";
     EXPECT_EQ(Text(stores.Variables.GetBcdValueItems(0)), u"0");
     EXPECT_TRUE(stores.Variables.GetStatusItems(u"A").IsOverwrite);
-    EXPECT_EQ(data.Ans, 7);
-    EXPECT_EQ(Text(data.BcdAns), u"0");
-    EXPECT_EQ(data.ViewMode, vtNormal);
-    EXPECT_EQ(data.AngleMode, atDeg);
-    EXPECT_TRUE(data.IsTopMost);
-    EXPECT_EQ(data.WindowScaleNumber, 4);
+    EXPECT_EQ(data.C.Ans, 7);
+    EXPECT_EQ(Text(data.C.BcdAns), u"0");
+    EXPECT_EQ(data.C.ViewMode, vtNormal);
+    EXPECT_EQ(data.C.AngleMode, atDeg);
+    EXPECT_TRUE(data.W.IsTopMost);
+    EXPECT_EQ(data.W.WindowScaleNumber, 4);
 }
 
 TEST_F(AppDataFile, WriteCreatesTheFolder) {
     const fs::path nested = Folder() / "Orvelle" / "Kalvio" / "Kalvio.ini";
-    TAppData{}.Write(nested, {});
+    TSettingsData{}.Write(nested, {});
     EXPECT_TRUE(fs::is_regular_file(nested));
 }
 
@@ -486,9 +519,9 @@ TEST_F(AppDataFile, ADamagedFileIsKeptAsBackupBeforeItIsReplaced) {
     const std::string damaged =
         "[Mode]\nView=2\nRoundDecimal=3\nTheme\n[Variable]\nComment=\x93\xfa\x96\x7b\n";
     WriteBytes(FileName(), damaged);
-    TAppData data;
+    TSettingsData data;
     data.Read(FileName(), {});
-    EXPECT_EQ(data.ViewMode, vtSci) << "what can be read is read";
+    EXPECT_EQ(data.C.ViewMode, vtSci) << "what can be read is read";
     data.Write(FileName(), {});
 
     fs::path backup = FileName();
@@ -506,18 +539,18 @@ TEST_F(AppDataFile, ADamagedFileIsKeptAsBackupBeforeItIsReplaced) {
 TEST_F(AppDataFile, AFileNoSettingsFileCouldBeIsReportedKeptAndThenReplaced) {
     WriteBytes(FileName(), "[Mode]\nView=2\n[Expression]\nText=");
     fs::resize_file(FileName(), TIniFile::MaxFileSize + 1); // sparse
-    TAppData data;
+    TSettingsData data;
     const TSettingsReadReport report = data.Read(FileName(), {});
     EXPECT_FALSE(report.FileProblem.empty());
     EXPECT_EQ(report.Backup, BackupName(""));
-    EXPECT_EQ(data.ViewMode, vtNormal);
-    data.ViewMode = vtHex;
+    EXPECT_EQ(data.C.ViewMode, vtNormal);
+    data.C.ViewMode = vtHex;
     data.Write(FileName(), {});
 
     EXPECT_EQ(fs::file_size(BackupName("")), TIniFile::MaxFileSize + 1);
-    TAppData reread;
+    TSettingsData reread;
     EXPECT_TRUE(reread.Read(FileName(), {}).IsEmpty());
-    EXPECT_EQ(reread.ViewMode, vtHex);
+    EXPECT_EQ(reread.C.ViewMode, vtHex);
 }
 
 TEST_F(AppDataFile, AFileLargerThanReadingOnceAllowedReadsBackWhole) {
@@ -528,14 +561,14 @@ TEST_F(AppDataFile, AFileLargerThanReadingOnceAllowedReadsBackWhole) {
     for (int i = 0; i < 1000; ++i) {
         stores.Variables.AddOrSetValue(u"V" + Text(DoubleToBcd(i)), i, DoubleToBcd(i));
     }
-    TAppData data;
-    data.IsHistoryRecord = true;
-    data.HistoryCount = 120000;
+    TSettingsData data;
+    data.C.IsHistoryRecord = true;
+    data.C.HistoryCount = 120000;
     data.Write(FileName(), stores.Lists());
     ASSERT_GT(fs::file_size(FileName()), 16u << 20);
 
     TStores back;
-    TAppData reread;
+    TSettingsData reread;
     EXPECT_TRUE(reread.Read(FileName(), back.Lists()).IsEmpty());
     ASSERT_EQ(back.History.size(), 120000u);
     EXPECT_EQ(back.History.back().Value, 119999 / 8.0);
@@ -550,7 +583,7 @@ TEST_F(AppDataFile, UnreadableValuesAreReportedAndTheFileIsKeptBeforeAnyChange) 
                                  "[Variable0]\nName=A\nValue=1E309\nBcdValue=2\n"
                                  "[Mode]\nAngle=7\n";
     WriteBytes(FileName(), original);
-    TAppData data;
+    TSettingsData data;
     TStores stores;
     const TSettingsReadReport report = data.Read(FileName(), stores.Lists());
     EXPECT_EQ(report.File, FileName());
@@ -580,7 +613,7 @@ TEST_F(AppDataFile, ABackupNeverReplacesAnEarlierOne) {
     for (const std::string name : {"", ".1", ".2"}) {
         const std::string bytes = "[Mode]\nAngle=x" + name + "\n";
         WriteBytes(FileName(), bytes);
-        TAppData data;
+        TSettingsData data;
         EXPECT_EQ(data.Read(FileName(), {}).Backup, BackupName(name));
         data.Write(FileName(), {});
         EXPECT_EQ(ReadBytes(BackupName(name)), bytes);
@@ -593,9 +626,9 @@ TEST_F(AppDataFile, AReadOnlyFileIsNotReplaced) {
     WriteBytes(FileName(), original);
     fs::permissions(FileName(),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    TAppData data;
+    TSettingsData data;
     data.Read(FileName(), {});
-    data.ViewMode = vtHex;
+    data.C.ViewMode = vtHex;
     EXPECT_EQ(data.Write(FileName(), {}), TWriteResult::WriteProtected);
     EXPECT_EQ(ReadBytes(FileName()), original);
     fs::permissions(FileName(), fs::perms::owner_write, fs::perm_options::add);
@@ -604,15 +637,15 @@ TEST_F(AppDataFile, AReadOnlyFileIsNotReplaced) {
 
 TEST_F(AppDataFile, FileErrorsChangeNothing) {
     fs::create_directory(FileName()); // exists, but cannot be read as a file
-    TAppData data;
-    data.Left = 5;
+    TSettingsData data;
+    data.W.Left = 5;
     TStores stores;
     stores.FillWithLeftovers();
     const TSettingsReadReport report = data.Read(FileName(), stores.Lists());
     EXPECT_FALSE(report.FileProblem.empty());
     EXPECT_TRUE(report.Backup.empty());
     EXPECT_FALSE(report.BackupProblem.empty());
-    EXPECT_EQ(data.Left, 5);
+    EXPECT_EQ(data.W.Left, 5);
     EXPECT_EQ(stores.History.size(), 3u);
     EXPECT_EQ(stores.Variables.Count(), 1);
     EXPECT_THROW(data.Write(FileName(), stores.Lists()), EIniFileError);
@@ -624,16 +657,16 @@ TEST_F(AppDataFile, FileErrorsChangeNothing) {
 
 TEST_F(AppDataFile, ListsThatAreNotGivenAreNeitherReadNorWritten) {
     CopyFixture("legacy.ini");
-    TAppData data;
+    TSettingsData data;
     TStores stores;
     stores.FillWithLeftovers();
     data.Read(FileName(), {});
     EXPECT_EQ(stores.History.size(), 3u);
-    EXPECT_EQ(data.InputExpressionText, u"") << "the history header goes with the history";
-    EXPECT_EQ(data.VarM, 2.5) << "the memory does not need the dictionary";
+    EXPECT_EQ(data.C.InputExpressionText, u"") << "the history header goes with the history";
+    EXPECT_EQ(data.C.VarM, 2.5) << "the memory does not need the dictionary";
 
     data.Write(FileName(), {});
-    TAppData back;
+    TSettingsData back;
     back.Read(FileName(), stores.Lists());
     EXPECT_EQ(stores.History.size(), 2u) << "the entries in the file are untouched";
     EXPECT_EQ(stores.Variables.Count(), 2);
@@ -642,15 +675,15 @@ TEST_F(AppDataFile, ListsThatAreNotGivenAreNeitherReadNorWritten) {
 
 TEST_F(AppDataFile, ClearDeletesTheFileAndResetsEverything) {
     CopyFixture("legacy.ini");
-    TAppData data;
+    TSettingsData data;
     TStores stores;
     data.Read(FileName(), stores.Lists());
     data.Clear(FileName(), stores.Lists());
     EXPECT_FALSE(fs::exists(FileName()));
-    EXPECT_EQ(data.Left, -1);
-    EXPECT_EQ(data.InputExpressionText, u"");
-    EXPECT_EQ(data.VarM, 0);
-    EXPECT_EQ(data.CustomBtnTitle, u"");
+    EXPECT_EQ(data.W.Left, -1);
+    EXPECT_EQ(data.C.InputExpressionText, u"");
+    EXPECT_EQ(data.C.VarM, 0);
+    EXPECT_EQ(data.C.CustomBtnTitle, u"");
     EXPECT_TRUE(stores.History.empty());
     EXPECT_EQ(stores.Variables.Count(), 0);
     EXPECT_TRUE(stores.Records.empty());

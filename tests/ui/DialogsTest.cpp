@@ -52,13 +52,13 @@ protected:
         OnNextDialog<TSettingDialog>(handle);
         Key(Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     }
-    TAppData& AppData() { return Window().Calculator().AppData(); }
+    TCalculatorSettings& Stored() { return Window().Calculator().Settings(); }
 };
 
 TEST_F(SettingsDialog, ShowsTheSettingsInItsDesignedLayout) {
-    AppData().HistoryCount = 42;
-    AppData().IsHistoryRecord = true;
-    AppData().TransparencyValue = 7;
+    Stored().HistoryCount = 42;
+    Stored().IsHistoryRecord = true;
+    Window().WindowSettings().TransparencyValue = 7;
     bool isShown = false;
     Settings([&](TSettingDialog& dialog) {
         isShown = true;
@@ -92,7 +92,7 @@ TEST_F(SettingsDialog, ShowsTheSettingsInItsDesignedLayout) {
         Button(dialog, "Button2").click();
     });
     EXPECT_TRUE(isShown);
-    EXPECT_EQ(AppData().HistoryCount, 42);
+    EXPECT_EQ(Stored().HistoryCount, 42);
 }
 
 TEST_F(SettingsDialog, WrongEntriesKeepTheDialogOpenWithTheirMessages) {
@@ -122,7 +122,7 @@ TEST_F(SettingsDialog, WrongEntriesKeepTheDialogOpenWithTheirMessages) {
         EXPECT_TRUE(Messages.isEmpty());
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     });
-    EXPECT_EQ(AppData().HistoryCount, 0);
+    EXPECT_EQ(Stored().HistoryCount, 0);
     EXPECT_EQ(Window().Calculator().SignificantDigits(), 15);
     EXPECT_EQ(Window().Calculator().BcdSignificantDigits(), 30);
 }
@@ -130,7 +130,7 @@ TEST_F(SettingsDialog, WrongEntriesKeepTheDialogOpenWithTheirMessages) {
 TEST_F(SettingsDialog, OkAppliesTheValuesAndCancelChangesNothing) {
     Trigger("HistoryListFormAction");
     Trigger("VariablePanelAction");
-    AppData().HistoryCount = 30;
+    Stored().HistoryCount = 30;
     Window().Calculator().ApplyHistoryLimit();
     for (int i = 1; i <= 20; ++i) {
         Calculate(QString::number(i));
@@ -143,8 +143,8 @@ TEST_F(SettingsDialog, OkAppliesTheValuesAndCancelChangesNothing) {
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    EXPECT_EQ(AppData().HistoryCount, 30);
-    EXPECT_FALSE(AppData().IsHistoryRecord);
+    EXPECT_EQ(Stored().HistoryCount, 30);
+    EXPECT_FALSE(Stored().IsHistoryRecord);
 
     Settings([](TSettingDialog& dialog) {
         Edit(dialog, "HistoryEdit").setText(QStringLiteral("5"));
@@ -153,8 +153,8 @@ TEST_F(SettingsDialog, OkAppliesTheValuesAndCancelChangesNothing) {
         Edit(dialog, "SignificantDigitsEdit").setText(QStringLiteral("4"));
         Button(dialog, "Button1").click();
     });
-    EXPECT_EQ(AppData().HistoryCount, 5);
-    EXPECT_TRUE(AppData().IsHistoryRecord);
+    EXPECT_EQ(Stored().HistoryCount, 5);
+    EXPECT_TRUE(Stored().IsHistoryRecord);
     EXPECT_TRUE(Window().Calculator().IsRealTimeCalc());
     EXPECT_EQ(Rows(History()), (QStringList{"2/3", "third = 1/3", "20", "19", "18"}));
     EXPECT_EQ(Rows(History(), TPanelRowDelegate::ResultTextRole).first(), QStringLiteral("0.6667"));
@@ -364,11 +364,11 @@ TEST(DialogsUnderALargeDesktopFont, NoCaptionOrEntryIsCut) {
     large.setPixelSize(22);
     QApplication::setFont(large);
     TSettingDialog settings(nullptr);
-    TAppData values;
+    TCalculatorSettings values;
     values.HistoryCount = 1000;
     values.SignificantDigits = 15;
     values.BcdSignificantDigits = 30;
-    settings.LoadValues(values);
+    settings.LoadValues(values, TWindowSettings{});
     TPhysicalConstantsForm constants(nullptr);
     constants.findChild<QComboBox*>("PhysicalCombo")->setCurrentIndex(2);
     constants.findChild<QLineEdit*>("VariableEdit")->setText(QStringLiteral("EPSILON0"));

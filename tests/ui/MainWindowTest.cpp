@@ -320,7 +320,7 @@ TEST_F(MainWindowTest, PasteDropsGroupingOfOneNumberAndKeepsTheFirstLine) {
 
 TEST_F(MainWindowTest, SaveAndRestoreRoundTrip) {
     // The expression is kept when the history is saved (a setting of the settings dialog).
-    Window().Calculator().AppData().IsHistoryRecord = true;
+    Window().Calculator().Settings().IsHistoryRecord = true;
     Type(QStringLiteral("2*21"));
     Key(Qt::Key_Return);
     Trigger("DigitGroupingSeparatorAction");
@@ -425,7 +425,7 @@ TEST_F(MainWindowTest, PopupMenusOpenBelowTheirButtonsWithTheirEntries) {
 }
 
 TEST_F(MainWindowTest, RealTimeCalculationShowsTheValueWhileTyping) {
-    Window().Calculator().AppData().IsRealTimeCalc = true;
+    Window().Calculator().Settings().IsRealTimeCalc = true;
     Window().Calculator().ApplySettings();
     Type(QStringLiteral("1+2"));
     for (int wait = 0; wait < 100 && Shown() != QStringLiteral("3"); ++wait) {
@@ -473,7 +473,7 @@ TEST_F(MainWindowTest, StyleChangesAndMoveToBackKeepTheKeyboardInTheField) {
 // The settings dialog's OK applies the stored transparency as the start does: only when its
 // switch is on.
 TEST_F(MainWindowTest, SettingsOkLeavesTransparencyToItsStoredSwitch) {
-    TAppData& appData = Window().Calculator().AppData();
+    TWindowSettings& appData = Window().WindowSettings();
     appData.TransparencyValue = 20;
     appData.Transparency = false;
     Window().DialogActions().RunDialog = [](QDialog& dialog) {
@@ -500,19 +500,17 @@ TEST_F(MainWindowTest, AltF4ClosesTheWindowAndSavesItsState) {
 TEST_F(MainWindowTest, StoredGeometryIsClampedToTheScreen) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     Restart([this] {
-        TAppData appData;
-        appData.Read(SettingsFile(), {});
-        appData.Left = -2000000000;
-        appData.Top = 30;
-        appData.Width = Max;
-        appData.Height = Max;
-        appData.WindowScaleNumber = 1000;
-        appData.IsHistoryListForm = true;
-        appData.HistoryListFormLeft = -2000000000;
-        appData.HistoryListFormTop = Max;
-        appData.HistoryListFormWidth = Max;
-        appData.HistoryListFormHeight = Max;
-        appData.Write(SettingsFile(), {});
+        TAppData file;
+        TCalculatorSettings settings;
+        TWindowSettings window;
+        file.Read(SettingsFile(), settings, {.Window = &window});
+        window.Left = -2000000000;
+        window.Top = 30;
+        window.Width = Max;
+        window.Height = Max;
+        window.WindowScaleNumber = 1000;
+        window.HistoryList = {true, -2000000000, Max, Max, Max};
+        file.Write(SettingsFile(), settings, {.Window = &window});
     });
     const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     EXPECT_EQ(Window().WindowScaleNumber(), Window().MaxWindowScaleNumber());
@@ -531,11 +529,13 @@ TEST_F(MainWindowTest, StoredGeometryIsClampedToTheScreen) {
 
 TEST_F(MainWindowTest, StoredZoomSizesTheWindowAndADamagedOneIsIgnored) {
     const auto storeZoom = [this](int step) {
-        TAppData appData;
-        appData.Read(SettingsFile(), {});
-        appData.WindowScaleNumber = step;
-        appData.Width = 900;
-        appData.Write(SettingsFile(), {});
+        TAppData file;
+        TCalculatorSettings settings;
+        TWindowSettings window;
+        file.Read(SettingsFile(), settings, {.Window = &window});
+        window.WindowScaleNumber = step;
+        window.Width = 900;
+        file.Write(SettingsFile(), settings, {.Window = &window});
     };
     Restart([&] { storeZoom(3); });
     EXPECT_EQ(Window().size(), QSize(377, 470));

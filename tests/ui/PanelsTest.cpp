@@ -230,7 +230,7 @@ TEST_F(HistoryPanel, UpInTheFieldSelectsTheRecalledRow) {
 
 TEST_F(HistoryPanel, ALongHistoryScrollsWithoutLosingRows) {
     auto& calculator = Window().Calculator();
-    calculator.AppData().HistoryCount = 10000;
+    calculator.Settings().HistoryCount = 10000;
     calculator.ApplyHistoryLimit();
     for (int i = 0; i < 10000; ++i) {
         TExpressionHistory entry;
@@ -403,7 +403,7 @@ TEST_F(PanelsTest, RecordsAreDeletedClearedAndMoved) {
 }
 
 TEST_F(PanelsTest, NewOrderOfHistoryVariablesAndRecordsSurvivesARestart) {
-    Window().Calculator().AppData().IsHistoryRecord = true;
+    Window().Calculator().Settings().IsHistoryRecord = true;
     for (const char* text : {"A = 1", "B = 2", "1", "2"}) {
         Calculate(QString::fromLatin1(text));
     }
@@ -425,8 +425,8 @@ TEST_F(PanelsTest, NewOrderOfHistoryVariablesAndRecordsSurvivesARestart) {
 
 // Qt makes a row current when a list takes the focus; only a row the user selected is acted on.
 TEST_F(PanelsTest, AfterARestartNoRowIsDeletedOrCopiedUntilTheUserSelectsOne) {
-    Window().Calculator().AppData().IsHistoryRecord = true;
-    Window().Calculator().AppData().IsVariableRecord = true;
+    Window().Calculator().Settings().IsHistoryRecord = true;
+    Window().Calculator().Settings().IsVariableRecord = true;
     for (const char* text : {"A = 1", "B = 2"}) {
         Calculate(QString::fromLatin1(text));
     }
@@ -513,10 +513,8 @@ TEST_F(PanelsTest, APanelReopensWhereItWasHiddenAlsoAfterARestart) {
     window.resize(280, 300);
     const QRect placed(window.pos(), window.size());
     Trigger("VariablePanelAction");
-    const TAppData& appData = Window().Calculator().AppData();
-    EXPECT_EQ(QRect(appData.VariableListFormLeft, appData.VariableListFormTop,
-                    appData.VariableListFormWidth, appData.VariableListFormHeight),
-              placed);
+    const TPanelGeometry& stored = Window().WindowSettings().VariableList;
+    EXPECT_EQ(QRect(stored.Left, stored.Top, stored.Width, stored.Height), placed);
     window.move(0, 0);
     Trigger("VariablePanelAction");
     EXPECT_EQ(QRect(window.pos(), window.size()), placed);

@@ -16,7 +16,7 @@
 
 namespace kalvio {
 
-TDialogActions::TDialogActions(TCalculator& calculator, QWidget& owner,
+TDialogActions::TDialogActions(TCalculator& calculator, QWidget& owner, TWindowSettings& window,
                                std::function<void(int)> applyTransparency)
     : RunDialog([](QDialog& dialog) {
           CentreOnScreen(dialog);
@@ -24,18 +24,18 @@ TDialogActions::TDialogActions(TCalculator& calculator, QWidget& owner,
       }),
       FindUserGuide(InstalledUserGuidePage),
       OpenUrl([](const QUrl& address) { return QDesktopServices::openUrl(address); }),
-      FCalculator(calculator), FOwner(owner), FApplyTransparency(std::move(applyTransparency)) {}
+      FCalculator(calculator), FOwner(owner), FWindow(window),
+      FApplyTransparency(std::move(applyTransparency)) {}
 
 void TDialogActions::SettingActionExecute() {
     TSettingDialog dialog(&FOwner);
     dialog.OnErrorMessage = OnErrorMessage;
-    TAppData& appData = FCalculator.AppData();
-    dialog.LoadValues(appData);
+    dialog.LoadValues(FCalculator.Settings(), FWindow);
     if (RunDialog(dialog) != QDialog::Accepted) {
         return;
     }
-    dialog.StoreValues(appData);
-    FApplyTransparency(appData.TransparencyValue);
+    dialog.StoreValues(FCalculator.Settings(), FWindow);
+    FApplyTransparency(FWindow.TransparencyValue);
     // Real-time calculation, both digit counts (display and panels) and the history limit.
     FCalculator.ApplySettings();
 }

@@ -14,13 +14,15 @@ class QWidget;
 namespace kalvio {
 
 class TCalculator;
+struct TWindowSettings;
 
 // The calculator window's dialogs: each is created for one showing, shown modally over the
 // window, and on OK its values are applied to the calculator.
 class TDialogActions {
 public:
-    // `applyTransparency` is the window's own (it changes the window's frame and opacity).
-    TDialogActions(TCalculator& calculator, QWidget& owner,
+    // `window` is the window's stored settings, and `applyTransparency` the window's own (it
+    // changes the window's frame and opacity).
+    TDialogActions(TCalculator& calculator, QWidget& owner, TWindowSettings& window,
                    std::function<void(int percent)> applyTransparency);
 
     void SettingActionExecute();
@@ -41,6 +43,7 @@ public:
 private:
     TCalculator& FCalculator;
     QWidget& FOwner;
+    TWindowSettings& FWindow;
     std::function<void(int)> FApplyTransparency;
 };
 

@@ -3,7 +3,7 @@
 #include "ui/dialogs/SettingDlg.h"
 
 #include "calculator/SettingEntries.h"
-#include "state/AppData.h"
+#include "state/SettingsSchema.h"
 #include "ui/dialogs/DesignedLayout.h"
 #include "ui/dialogs/DialogLook.h"
 
@@ -42,14 +42,18 @@ TSettingDialog::TSettingDialog(QWidget* parent) : QDialog(parent) {
     connect(FButton1, &QPushButton::clicked, this, &QDialog::accept);
     connect(FButton2, &QPushButton::clicked, this, &QDialog::reject);
 
-    FHistoryCheck = AddCheck("HistoryCheck", QStringLiteral("計算式の履歴を保存する"), 64);
-    FVariableCheck = AddCheck("VariableCheck", QStringLiteral("変数を保存する"), 96);
-    FRealTimeCheck = AddCheck("RealTimeCheck", QStringLiteral("リアルタイムに計算する"), 128);
+    using C = TCalculatorSettings;
+    QCheckBox* history =
+        AddCheck("HistoryCheck", QStringLiteral("計算式の履歴を保存する"), 64, &C::IsHistoryRecord);
+    QCheckBox* variable =
+        AddCheck("VariableCheck", QStringLiteral("変数を保存する"), 96, &C::IsVariableRecord);
+    QCheckBox* realTime = AddCheck("RealTimeCheck", QStringLiteral("リアルタイムに計算する"), 128,
+                                   &C::IsRealTimeCalc);
     AddLabel("HistoryLabel", QStringLiteral("計算式履歴数"), 24);
     FHistoryEdit = AddEdit("HistoryEdit", 24);
     FOpacityTrack = new QSlider(Qt::Horizontal, this);
     FOpacityTrack->setObjectName(QStringLiteral("OpacityTrack"));
-    FOpacityTrack->setRange(0, 50);
+    FOpacityTrack->setRange(TransparencyValueRange.Least, TransparencyValueRange.Most);
     FLayout->Add(FOpacityTrack, QRect(Left, 248, 156, RowHeight));
     FOpacityTrack->hide();
     AddLabel("OpacityLabel", QStringLiteral("透明度"), 224)->hide();
@@ -59,8 +63,8 @@ TSettingDialog::TSettingDialog(QWidget* parent) : QDialog(parent) {
     FBcdSignificantDigitsEdit = AddEdit("BcdSignificantDigitsEdit", 192);
 
     FLayout->Apply();
-    SetFocusOrder({FButton1, FButton2, FRealTimeCheck, FVariableCheck, FHistoryCheck,
-                   FBcdSignificantDigitsEdit, FSignificantDigitsEdit, FHistoryEdit});
+    SetFocusOrder({FButton1, FButton2, realTime, variable, history, FBcdSignificantDigitsEdit,
+                   FSignificantDigitsEdit, FHistoryEdit});
 }
 
 QLabel* TSettingDialog::AddLabel(const char* name, const QString& text, int y) {
@@ -77,31 +81,34 @@ QLineEdit* TSettingDialog::AddEdit(const char* name, int y) {
     return edit;
 }
 
-QCheckBox* TSettingDialog::AddCheck(const char* name, const QString& text, int y) {
+QCheckBox* TSettingDialog::AddCheck(const char* name, const QString& text, int y,
+                                    bool TCalculatorSettings::*setting) {
     auto* check = new QCheckBox(text, this);
     check->setObjectName(QString::fromLatin1(name));
     FLayout->Add(check, QRect(Left, y, DesignClientSize.width() - 2 * Left + 8, RowHeight));
+    FChecks.push_back({check, setting});
     return check;
 }
 
-void TSettingDialog::LoadValues(const TAppData& appData) {
-    FHistoryEdit->setText(QString::number(appData.HistoryCount));
-    FHistoryCheck->setChecked(appData.IsHistoryRecord);
-    FVariableCheck->setChecked(appData.IsVariableRecord);
-    FRealTimeCheck->setChecked(appData.IsRealTimeCalc);
-    FOpacityTrack->setValue(appData.TransparencyValue);
-    FSignificantDigitsEdit->setText(QString::number(appData.SignificantDigits));
-    FBcdSignificantDigitsEdit->setText(QString::number(appData.BcdSignificantDigits));
+void TSettingDialog::LoadValues(const TCalculatorSettings& settings,
+                                const TWindowSettings& window) {
+    FHistoryEdit->setText(QString::number(settings.HistoryCount));
+    for (const auto& [box, setting] : FChecks) {
+        box->setChecked(settings.*setting);
+    }
+    FOpacityTrack->setValue(window.TransparencyValue);
+    FSignificantDigitsEdit->setText(QString::number(settings.SignificantDigits));
+    FBcdSignificantDigitsEdit->setText(QString::number(settings.BcdSignificantDigits));
 }
 
-void TSettingDialog::StoreValues(TAppData& appData) const {
-    appData.HistoryCount = IntegerOf(FHistoryEdit);
-    appData.IsHistoryRecord = FHistoryCheck->isChecked();
-    appData.IsVariableRecord = FVariableCheck->isChecked();
-    appData.IsRealTimeCalc = FRealTimeCheck->isChecked();
-    appData.TransparencyValue = FOpacityTrack->value();
-    appData.SignificantDigits = IntegerOf(FSignificantDigitsEdit);
-    appData.BcdSignificantDigits = IntegerOf(FBcdSignificantDigitsEdit);
+void TSettingDialog::StoreValues(TCalculatorSettings& settings, TWindowSettings& window) const {
+    settings.HistoryCount = IntegerOf(FHistoryEdit);
+    for (const auto& [box, setting] : FChecks) {
+        settings.*setting = box->isChecked();
+    }
+    window.TransparencyValue = FOpacityTrack->value();
+    settings.SignificantDigits = IntegerOf(FSignificantDigitsEdit);
+    settings.BcdSignificantDigits = IntegerOf(FBcdSignificantDigitsEdit);
 }
 
 void TSettingDialog::accept() {

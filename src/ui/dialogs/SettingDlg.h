@@ -2,9 +2,12 @@
 
 #pragma once
 
+#include "state/CalculatorSettings.h"
+#include "state/WindowSettings.h"
 #include "ui/dialogs/DialogMessage.h"
 
 #include <QDialog>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -14,7 +17,6 @@ class QSlider;
 
 namespace kalvio {
 
-struct TAppData;
 class TDesignedLayout;
 
 // The settings dialog "設定": the history count, what is saved, real-time calculation and the
@@ -26,9 +28,9 @@ class TSettingDialog : public QDialog {
 public:
     explicit TSettingDialog(QWidget* parent);
 
-    void LoadValues(const TAppData& appData);
+    void LoadValues(const TCalculatorSettings& settings, const TWindowSettings& window);
     // Only after the dialog closed with OK: the fields have passed their checks.
-    void StoreValues(TAppData& appData) const;
+    void StoreValues(TCalculatorSettings& settings, TWindowSettings& window) const;
 
     TErrorMessageHook OnErrorMessage = ShowErrorMessageBox;
 
@@ -38,14 +40,19 @@ public slots:
 private:
     QLabel* AddLabel(const char* name, const QString& text, int y);
     QLineEdit* AddEdit(const char* name, int y);
-    QCheckBox* AddCheck(const char* name, const QString& text, int y);
+    // A check box that shows and sets one switch of the settings.
+    QCheckBox* AddCheck(const char* name, const QString& text, int y,
+                        bool TCalculatorSettings::*setting);
+
+    struct TSettingCheck {
+        QCheckBox* Box;
+        bool TCalculatorSettings::*Setting;
+    };
 
     TDesignedLayout* FLayout;
     QPushButton* FButton1;
     QPushButton* FButton2;
-    QCheckBox* FHistoryCheck;
-    QCheckBox* FVariableCheck;
-    QCheckBox* FRealTimeCheck;
+    std::vector<TSettingCheck> FChecks;
     QLineEdit* FHistoryEdit;
     QSlider* FOpacityTrack;
     QLineEdit* FSignificantDigitsEdit;

@@ -2,13 +2,13 @@
 
 #include "ui/main/MainWin.h"
 
+#include "state/SettingsSchema.h"
 #include "ui/keypads/FunctionKeyFrm.h"
 #include "ui/keypads/NumericKeyFrm.h"
 #include "ui/keypads/StyledButton.h"
 #include "ui/kit/StyleBook.h"
 #include "ui/kit/UiFont.h"
 #include "ui/kit/WindowPlacement.h"
-#include "ui/main/KeypadTransitionView.h"
 #include "ui/main/MainActions.h"
 #include "ui/main/SettingsMessages.h"
 
@@ -16,18 +16,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QParallelAnimationGroup>
-#include <QPropertyAnimation>
 #include <QPushButton>
-#include <QSequentialAnimationGroup>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
@@ -44,33 +38,22 @@ constexpr int TopButtonWidth = 45;
 constexpr int TopButtonHeight = 18;
 constexpr int FieldHeight = 30;
 constexpr int ResultMargin = 5;
-constexpr double KeypadRowHeight = 165;
-constexpr int ClientPlaceWaitMs = 1000;
 // Without a screen to measure there is nothing to fit; zoom still stays within reason.
 constexpr int NoScreenMaxScaleNumber = 100;
-
-// Rounds to the nearest integer, halves to the even neighbour.
-int RoundEven(double value) {
-    return static_cast<int>(std::lrint(value));
-}
 
 QString FromU16(const std::u16string& text) {
     return QString::fromStdU16String(text);
 }
 
-constexpr Qt::WindowFlags DesignWindowFlags =
-    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
 } // namespace
 
 TMainForm::TMainForm(std::filesystem::path settingsFile)
-    : QWidget(nullptr, DesignWindowFlags), FExpressionEdit(new TExpressionEdit(this)),
-      FResultViewer(new TCalcResultViewerWidget(this)),
+    : QWidget(nullptr, TWindowFrameStyle::DesignFlags), FFrameStyle(*this), FMenus(*this),
+      FExpressionEdit(new TExpressionEdit(this)), FResultViewer(new TCalcResultViewerWidget(this)),
       FCalculator(*FExpressionEdit, *FResultViewer, *this, FExecutor),
-      FPanelWindows(FCalculator, *this), FDialogActions(FCalculator, *this, [this](int percent) {
-          ApplyTransparencySetting(percent);
-      }) {
+      FPanelWindows(FCalculator, *this), FState(*this),
+      FDialogActions(FCalculator, *this, FState.Settings(),
+                     [this](int percent) { ApplyTransparencySetting(percent); }) {
     setObjectName(QStringLiteral("MainForm"));
     setAutoFillBackground(true);
     setWindowTitle(QStringLiteral("Kalvio"));
@@ -81,9 +64,9 @@ TMainForm::TMainForm(std::filesystem::path settingsFile)
     CreateFieldRow();
     FollowDesktopLook(*this, [this](TLook look) { ApplyLook(look); });
     CreateKeypads();
-    CreateActions();
+    FMenus.CreateActions();
     ConnectActions();
-    DescribeTopBar();
+    FMenus.DescribeTopBar();
     ApplyWindowScale(0);
     // The end of the session also ends the program without a close.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &TMainForm::SaveState);
@@ -92,7 +75,7 @@ TMainForm::TMainForm(std::filesystem::path settingsFile)
 TMainForm::~TMainForm() = default;
 
 QAction* TMainForm::Action(const char* name) const {
-    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    return FMenus.Action(name);
 }
 
 // ---- Building --------------------------------------------------------------------------------
@@ -159,42 +142,20 @@ void TMainForm::ApplyLook(TLook look) {
 }
 
 void TMainForm::CreateKeypads() {
-    FFunctionKeyFrame = new TFunctionKeyFrame(this);
-    FNumericKeyFrame = new TNumericKeyFrame(this);
-    FTransitionView = new TKeypadTransitionView(this);
+    FKeypads.emplace(*this, TopPanelHeight, DesignClientWidth);
+    TNumericKeyFrame* numeric = &FKeypads->NumericKeys();
+    TFunctionKeyFrame* function = &FKeypads->FunctionKeys();
 
-    connect(FNumericKeyFrame, &TNumericKeyFrame::KeyPushed, this,
+    connect(numeric, &TNumericKeyFrame::KeyPushed, this,
             [this](TExpressionKey key) { FCalculator.PushKey(key); });
-    connect(FNumericKeyFrame, &TNumericKeyFrame::OperatorKeyPushed, this,
+    connect(numeric, &TNumericKeyFrame::OperatorKeyPushed, this,
             [this](TExpressionKey key) { FCalculator.PushOperatorKey(key); });
-    connect(FNumericKeyFrame, &TNumericKeyFrame::CommandKeyPushed, this,
+    connect(numeric, &TNumericKeyFrame::CommandKeyPushed, this,
             [this](TCommandKey key) { FCalculator.PushCommandKey(key); });
-    connect(FFunctionKeyFrame, &TFunctionKeyFrame::KeyPushed, this,
+    connect(function, &TFunctionKeyFrame::KeyPushed, this,
             [this](TExpressionKey key) { FCalculator.PushKey(key); });
-    connect(FFunctionKeyFrame, &TFunctionKeyFrame::CommandKeyPushed, this,
+    connect(function, &TFunctionKeyFrame::CommandKeyPushed, this,
             [this](TCommandKey key) { FCalculator.PushCommandKey(key); });
-}
-
-void TMainForm::CreateActions() {
-    for (const TActionEntry& entry : MainActionTable()) {
-        auto* action = new QAction(QString::fromUtf16(entry.Caption), this);
-        action->setObjectName(QString::fromLatin1(entry.Name));
-        action->setCheckable(entry.IsCheckable);
-        action->setData(entry.Tag);
-        action->setShortcuts(QKeySequence::listFromString(QString::fromLatin1(entry.Shortcut)));
-        // Added to the window so that the shortcuts work whether or not a menu shows them.
-        addAction(action);
-    }
-    // Alt+F4 closes the window also where no window manager does, as for a transparent window,
-    // which has no close box.
-    auto* close = new QAction(this);
-    close->setObjectName(QStringLiteral("CloseWindowAction"));
-    close->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-    connect(close, &QAction::triggered, this, &QWidget::close);
-    addAction(close);
-    Action("MAction")->setVisible(false);
-    Action("FunctinPanelKeyAction")->setChecked(true);
-    Action("NumberPanelKeyAction")->setChecked(true);
 }
 
 void TMainForm::ConnectActions() {
@@ -228,17 +189,17 @@ void TMainForm::ConnectActions() {
         }
     });
     on("TopMostAction", [this] { SetTopMost(!IsTopMost()); });
-    on("FunctinPanelKeyAction", [this] { ToggleFunctionKeypad(); });
-    on("NumberPanelKeyAction", [this] { ToggleNumberKeypad(); });
+    on("FunctinPanelKeyAction", [this] { ToggleKeypad(kkFunction); });
+    on("NumberPanelKeyAction", [this] { ToggleKeypad(kkNumeric); });
     on("AddExpressionRecordAction", [this] { FCalculator.AddExpressionRecord(); });
     on("ZoomInWindowAction", [this] {
-        if (FWindowScaleNumber < MaxWindowScaleNumber()) {
-            ApplyWindowScale(FWindowScaleNumber + 1);
+        if (WindowScaleNumber() < MaxWindowScaleNumber()) {
+            ApplyWindowScale(WindowScaleNumber() + 1);
         }
     });
     on("ZoomOutWindowAction", [this] {
-        if (FWindowScaleNumber - 1 >= 0) {
-            ApplyWindowScale(FWindowScaleNumber - 1);
+        if (WindowScaleNumber() - 1 >= 0) {
+            ApplyWindowScale(WindowScaleNumber() - 1);
         }
     });
     on("ZoomOriginalWindowAction", [this] { ApplyWindowScale(0); });
@@ -256,111 +217,13 @@ void TMainForm::ConnectActions() {
 
     connect(FMBtn, &QPushButton::clicked, Action("MAction"), &QAction::trigger);
     connect(FCopyBtn, &QPushButton::clicked, Action("CopyAction"), &QAction::trigger);
-    connect(FAngleModeBtn, &QPushButton::clicked, this, [this] {
-        PopupBelow(EnsureMenu(FAnglePopup, &TMainForm::FillAngleMenu), FAngleModeBtn);
-    });
-    connect(FResultModeBtn, &QPushButton::clicked, this, [this] {
-        PopupBelow(EnsureMenu(FResultPopup, &TMainForm::FillResultMenu), FResultModeBtn);
-    });
-    connect(FMenuBtn, &QPushButton::clicked, this,
-            [this] { PopupBelow(EnsureMenu(FMainMenu, &TMainForm::FillMainMenu), FMenuBtn); });
-    on("AngleMenuAction", [this] {
-        PopupFromKeyboard(EnsureMenu(FAnglePopup, &TMainForm::FillAngleMenu), FAngleModeBtn);
-    });
-    on("ResultMenuAction", [this] {
-        PopupFromKeyboard(EnsureMenu(FResultPopup, &TMainForm::FillResultMenu), FResultModeBtn);
-    });
-    on("MainMenuAction",
-       [this] { PopupFromKeyboard(EnsureMenu(FMainMenu, &TMainForm::FillMainMenu), FMenuBtn); });
-}
-
-// Name and tooltip of each top-bar button: what it is, the caption in force where that is the
-// point (angle unit, display mode, memory value), and the keys that do the same.
-void TMainForm::DescribeTopBar() {
-    for (const TTopBarButtonEntry& entry : TopBarButtonTable()) {
-        auto* button =
-            findChild<TStyledButton*>(QString::fromLatin1(entry.Name), Qt::FindDirectChildrenOnly);
-        const QString name = QString::fromUtf16(entry.AccessibleName);
-        QString shortcut = Action(entry.ActionName)->shortcut().toString(QKeySequence::NativeText);
-        if (entry.Hint != nullptr) {
-            shortcut += QStringLiteral("; ") + QString::fromUtf16(entry.Hint);
-        }
-        button->Describe(entry.IsCaptionSaid ? name + QLatin1Char(' ') + button->text() : name,
-                         shortcut);
-    }
-}
-
-// The pop-up menus are built when first opened.
-QMenu* TMainForm::EnsureMenu(std::unique_ptr<QMenu>& menu, void (TMainForm::*fill)(QMenu&)) {
-    if (!menu) {
-        menu = std::make_unique<QMenu>(this);
-        (this->*fill)(*menu);
-        UseWindowFont(*menu);
-    }
-    return menu.get();
-}
-
-void TMainForm::FillAngleMenu(QMenu& menu) {
-    menu.setObjectName(QStringLiteral("AnglePopup"));
-    menu.addActions({Action("DegAction"), Action("RadAction"), Action("GradAction")});
-}
-
-void TMainForm::FillResultMenu(QMenu& menu) {
-    menu.setObjectName(QStringLiteral("ResultPopup"));
-    menu.addAction(Action("NormalAction"));
-    QMenu* fix = menu.addMenu(QStringLiteral("Fix"));
-    for (int digits = 0; digits <= 9; ++digits) {
-        fix->addAction(Action(QStringLiteral("Fix%1Action").arg(digits).toLatin1().constData()));
-    }
-    QMenu* sci = menu.addMenu(QStringLiteral("Sci"));
-    for (int digits = 2; digits <= 9; ++digits) {
-        sci->addAction(Action(QStringLiteral("Sci%1Action").arg(digits).toLatin1().constData()));
-    }
-    menu.addSeparator();
-    menu.addAction(Action("DigitGroupingSeparatorAction"));
-}
-
-void TMainForm::FillMainMenu(QMenu& menu) {
-    menu.setObjectName(QStringLiteral("MainMenu"));
-    for (const char* name : MainMenuLayout()) {
-        if (name == nullptr) {
-            menu.addSeparator();
-        } else if (QString::fromLatin1(name) != QLatin1String("BigDecimalAction")) {
-            // The decimal mode's entry stays hidden: only its shortcut reaches it.
-            menu.addAction(Action(name));
-        }
-    }
-}
-
-void TMainForm::PopupBelow(QMenu* menu, const QPushButton* button) {
-    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
-}
-
-void TMainForm::PopupFromKeyboard(QMenu* menu, const QPushButton* button) {
-    PopupBelow(menu, button);
-    const QList<QAction*> entries = menu->actions();
-    const auto first = std::find_if(entries.begin(), entries.end(), [](const QAction* action) {
-        return action->isVisible() && action->isEnabled() && !action->isSeparator();
-    });
-    if (first != entries.end()) {
-        menu->setActiveAction(*first);
-    }
+    FMenus.ConnectButtons(FAngleModeBtn, FResultModeBtn, FMenuBtn);
 }
 
 // ---- Layout and zoom -------------------------------------------------------------------------
 
-double TMainForm::Scale() const {
-    return 1.0 + 0.05 * FWindowScaleNumber;
-}
-
-// A design length at the zoom step, computed as length × (20 + step) / 20 so that a half pixel
-// is exact and rounds to the even neighbour as intended.
-double TMainForm::Scaled(double designLength) const {
-    return designLength * (20 + FWindowScaleNumber) / 20.0;
-}
-
 void TMainForm::PlaceTopPanel() {
-    const int clientWidth = RoundEven(Scaled(DesignClientWidth));
+    const int clientWidth = TKeypadArea::RoundEven(FKeypads->Scaled(DesignClientWidth));
     FMenuBtn->move(clientWidth - TopButtonWidth - 1, 1);
     FCopyBtn->move(clientWidth - 2 * TopButtonWidth - 3, 1);
     FExpressionEdit->setGeometry(1, TopBarHeight, clientWidth - 2, FieldHeight);
@@ -375,99 +238,15 @@ void TMainForm::PlaceTopPanel() {
 }
 
 void TMainForm::ApplyWindowScale(int scaleNumber) {
-    FWindowScaleNumber = scaleNumber;
-    const double scale = Scale();
-    FFunctionKeyFrame->SetScale(scale);
-    FNumericKeyFrame->SetScale(scale);
+    FKeypads->SetScaleNumber(scaleNumber);
     PlaceTopPanel();
-    FTransitionView->setGeometry(0, TopPanelHeight, RoundEven(Scaled(DesignClientWidth)),
-                                 RoundEven(Scaled(2 * KeypadRowHeight)));
-    LayoutKeypads();
 }
 
-void TMainForm::LayoutKeypads() {
-    FFunctionKeyFrame->move(0, TopPanelHeight);
-    FFunctionKeyFrame->setVisible(FIsFunctionPanel);
-    const double numericTop = TopPanelHeight + (FIsFunctionPanel ? Scaled(KeypadRowHeight) : 0);
-    FNumericKeyFrame->move(0, RoundEven(numericTop));
-    FNumericKeyFrame->setVisible(FIsNumberPanel);
-    FitClientHeight();
-}
-
-void TMainForm::FitClientHeight() {
-    const int shown = (FIsFunctionPanel ? 1 : 0) + (FIsNumberPanel ? 1 : 0);
-    SetClientHeight(TopPanelHeight + Scaled(shown * KeypadRowHeight));
-}
-
-void TMainForm::SetClientHeight(double height) {
-    setFixedSize(RoundEven(Scaled(DesignClientWidth)), RoundEven(height));
-}
-
-void TMainForm::ToggleFunctionKeypad() {
-    if (FIsTransitioning) {
-        return;
+void TMainForm::ToggleKeypad(TKeypadKind keypad) {
+    if (FKeypads->Toggle(keypad)) {
+        Action("FunctinPanelKeyAction")->setChecked(IsFunctionPanel());
+        Action("NumberPanelKeyAction")->setChecked(IsNumberPanel());
     }
-    AnimateKeypad(kkFunction, FIsFunctionPanel ? tkHide : tkShow);
-    FIsFunctionPanel = !FIsFunctionPanel;
-    Action("FunctinPanelKeyAction")->setChecked(FIsFunctionPanel);
-    LayoutKeypads();
-}
-
-void TMainForm::ToggleNumberKeypad() {
-    if (FIsTransitioning) {
-        return;
-    }
-    AnimateKeypad(kkNumeric, FIsNumberPanel ? tkHide : tkShow);
-    FIsNumberPanel = !FIsNumberPanel;
-    Action("NumberPanelKeyAction")->setChecked(FIsNumberPanel);
-    LayoutKeypads();
-}
-
-void TMainForm::AnimateKeypad(TKeypadKind keypad, TTransitionKind kind) {
-    if (!FIsTransitionAnimated || FWindowScaleNumber < 0 || !isVisible()) {
-        return;
-    }
-    FIsTransitioning = true;
-    const double scale = Scale();
-    const bool showsFunction = FIsFunctionPanel || keypad == kkFunction;
-    const bool showsNumeric = FIsNumberPanel || keypad == kkNumeric;
-    FTransitionView->SetLayers(showsFunction ? FFunctionKeyFrame->grab() : QPixmap(),
-                               showsNumeric ? FNumericKeyFrame->grab() : QPixmap(), scale);
-    const TKeypadTransitionPlan plan = KeypadTransitionPlan(keypad, kind, FIsFunctionPanel);
-    FTransitionView->Start(plan);
-    FFunctionKeyFrame->hide();
-    FNumericKeyFrame->hide();
-    FTransitionView->raise();
-    FTransitionView->show();
-    if (plan.GrowsWindowFirst) {
-        const int shownAfter = (showsFunction ? 1 : 0) + (showsNumeric ? 1 : 0);
-        SetClientHeight(TopPanelHeight + Scaled(shownAfter * KeypadRowHeight));
-    }
-
-    QSequentialAnimationGroup sequence;
-    for (const std::vector<TLayerMove>& step : plan.Steps) {
-        auto* together = new QParallelAnimationGroup(&sequence);
-        for (const TLayerMove& move : step) {
-            auto* animation = new QPropertyAnimation(
-                FTransitionView, TKeypadTransitionView::PropertyName(move.Layer, move.Axis),
-                together);
-            animation->setEndValue(move.Target);
-            animation->setDuration(move.DurationMs);
-            animation->setEasingCurve(move.IsQuadraticEaseIn ? QEasingCurve::InQuad
-                                                             : QEasingCurve::Linear);
-            together->addAnimation(animation);
-        }
-        sequence.addAnimation(together);
-    }
-    // The transition runs to its end before the action returns; input waits meanwhile.
-    QEventLoop loop;
-    connect(&sequence, &QAbstractAnimation::finished, &loop, &QEventLoop::quit);
-    sequence.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    FTransitionView->hide();
-    FTransitionView->SetLayers(QPixmap(), QPixmap(), scale);
-    FIsTransitioning = false;
 }
 
 void TMainForm::UpdateMemoryButtonGeometry() {
@@ -479,61 +258,19 @@ void TMainForm::UpdateMemoryButtonGeometry() {
 
 // ---- Window style ----------------------------------------------------------------------------
 
-bool TMainForm::IsTopMost() const {
-    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-}
-
-// A frameless window carries none of the frame's hints, as Qt would otherwise keep the frame.
-// An existing native window changes its flags in place: recreating it would hand the keyboard
-// to another window and let the window manager place it anew. The client area keeps its place
-// on the screen whether the frame goes or comes. Before the native window exists the flags are
-// only noted, so that a position given at start keeps meaning the frame's.
-void TMainForm::ApplyWindowFlags(bool isTopMost, bool isTransparent) {
-    Qt::WindowFlags flags =
-        isTransparent ? Qt::Window | Qt::FramelessWindowHint : DesignWindowFlags;
-    flags.setFlag(Qt::WindowStaysOnTopHint, isTopMost);
-    if (flags == windowFlags()) {
-        return;
-    }
-    QWindow* native = windowHandle();
-    if (native == nullptr) {
-        setWindowFlags(flags);
-        return;
-    }
-    // A window manager may keep the frame's corner where it was instead; then the client area
-    // is put back when the window has moved, or the chance passes.
-    if ((flags ^ windowFlags()).testFlag(Qt::FramelessWindowHint)) {
-        FClientPlace = geometry().topLeft();
-        QTimer::singleShot(ClientPlaceWaitMs, this, [this] { FClientPlace.reset(); });
-    }
-    overrideWindowFlags(flags);
-    native->setFlags(flags);
-}
-
 void TMainForm::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (const std::optional<QPoint> place = std::exchange(FClientPlace, std::nullopt);
-        place && geometry().topLeft() != *place) {
-        setGeometry(QRect(*place, size()));
-    }
+    FFrameStyle.WindowMoved();
     // The frame is known only once the window manager has framed the window: a stored zoom
     // that fitted without it is brought within the limit then.
-    if (const int largest = MaxWindowScaleNumber(); FWindowScaleNumber > largest) {
+    if (const int largest = MaxWindowScaleNumber(); WindowScaleNumber() > largest) {
         ApplyWindowScale(largest);
     }
-    if (FIsPlacing && isVisible() && (FIsTransparent || !FrameMargins(*this).isNull())) {
-        FIsPlacing = false;
-        PlaceOnScreen();
-    }
+    FState.WindowMoved(IsTransparent() || !FrameMargins(*this).isNull());
 }
 
 void TMainForm::SetTopMost(bool isTopMost) {
-    if (isTopMost != IsTopMost()) {
-        ApplyWindowFlags(isTopMost, FIsTransparent);
-    }
-    if (isTopMost) {
-        raise();
-    }
+    FFrameStyle.SetTopMost(isTopMost);
     Action("TopMostAction")->setChecked(isTopMost);
 }
 
@@ -544,24 +281,15 @@ void TMainForm::MoveToBack() {
 }
 
 void TMainForm::ApplyTransparencySetting(int percent) {
-    ApplyTransparency(FCalculator.AppData().Transparency ? percent : 0);
-}
-
-void TMainForm::ApplyTransparency(int percent) {
-    const bool isTransparent = percent > 0;
-    if (isTransparent != FIsTransparent) {
-        FIsTransparent = isTransparent;
-        ApplyWindowFlags(IsTopMost(), isTransparent);
-    }
-    setWindowOpacity(isTransparent ? 1.0 - std::min(percent, 100) / 100.0 : 1.0);
+    ApplyTransparency(FState.Settings().Transparency ? percent : 0);
 }
 
 // ---- Start and end ---------------------------------------------------------------------------
 
 void TMainForm::AssignFunctionKeys() {
-    FFunctionKeyFrame->SetLayers(DefaultFunctionKeyLayers());
-    FFunctionKeyFrame->SetButton();
-    FNumericKeyFrame->SetButton();
+    FKeypads->FunctionKeys().SetLayers(DefaultFunctionKeyLayers());
+    FKeypads->FunctionKeys().SetButton();
+    FKeypads->NumericKeys().SetButton();
 }
 
 void TMainForm::FormShow() {
@@ -571,7 +299,7 @@ void TMainForm::FormShow() {
     FIsShown = true;
     AssignFunctionKeys();
     try {
-        const TSettingsReadReport report = FCalculator.Start();
+        const TSettingsReadReport report = FCalculator.Start(&FState.Settings());
         if (!report.IsEmpty()) {
             // Not over the window, which is not shown yet: a box over it would make its native
             // window now, and a place given to it afterwards would no longer mean the frame's.
@@ -582,71 +310,20 @@ void TMainForm::FormShow() {
         qWarning("Kalvio: the settings could not be read: %s", error.what());
         FCalculator.ApplyHistoryLimit();
     }
-    RestoreWindowStyle();
+    FState.RestoreStyle();
     FExpressionEdit->setFocus();
-    RestoreKeypadsAndPanels();
-}
-
-// The stored place is that of the frame, as stored at the end; it is applied before the native
-// window exists, while a position still means the frame's. The size follows from the zoom step,
-// so the check of the place uses the window's real width, not the stored one. Whether the framed
-// window lies wholly on its screen is known only once the window manager has framed it.
-void TMainForm::RestoreWindowGeometry() {
-    const TAppData& appData = FCalculator.AppData();
-    FIsPlacing = true;
-    FStoredPlace.reset();
-    if (appData.Width <= 0 || appData.Height <= 0) {
-        return;
-    }
-    FStoredPlace = PlacedPosition(pos(), appData.Left, appData.Top, size(), AvailableDesktop());
-    move(*FStoredPlace);
-}
-
-// The frame goes where it was stored (or where the platform put it), then wholly onto the screen
-// that shows it: after another scale or on a smaller screen the stored place may leave the
-// bottom key row or the title bar out of reach.
-void TMainForm::PlaceOnScreen() {
-    const QRect outer = OuterGeometry(*this);
-    const QRect wanted(FStoredPlace.value_or(outer.topLeft()), outer.size());
-    const QPoint place = WhollyInside(wanted, ScreenAreaOf(wanted));
-    if (place != outer.topLeft()) {
-        move(place);
-    }
-    FPanelWindows.MainWindowPlaced();
+    FState.RestoreKeypadsAndPanels();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (FIsPlacing) {
-        // Without a window manager no frame ever comes: the place is checked as it is.
-        QTimer::singleShot(ClientPlaceWaitMs, this, [this] {
-            if (std::exchange(FIsPlacing, false)) {
-                PlaceOnScreen();
-            }
-        });
-    }
+    FState.WindowShown();
 }
 
-void TMainForm::RestoreWindowStyle() {
-    const TAppData& appData = FCalculator.AppData();
-    if (appData.IsTopMost) {
-        SetTopMost(true);
-    }
-    FIsTransparent = false;
-    ApplyTransparencySetting(appData.TransparencyValue);
-}
-
-void TMainForm::RestoreKeypadsAndPanels() {
-    const TAppData& appData = FCalculator.AppData();
-    // A damaged file must neither shrink the window to nothing nor grow it past the screen.
-    FIsFunctionPanel = appData.IsFunctionPanel;
-    FIsNumberPanel = appData.IsNumberPanel;
-    Action("FunctinPanelKeyAction")->setChecked(FIsFunctionPanel);
-    Action("NumberPanelKeyAction")->setChecked(FIsNumberPanel);
-    ApplyWindowScale(std::clamp(appData.WindowScaleNumber, 0, MaxWindowScaleNumber()));
-    // Placed once its size is known, and before the panels that open beside it.
-    RestoreWindowGeometry();
-    FPanelWindows.RestorePanels(FCalculator.AppData());
+void TMainForm::SetKeypads(bool isFunctionPanel, bool isNumberPanel) {
+    FKeypads->SetPanels(isFunctionPanel, isNumberPanel);
+    Action("FunctinPanelKeyAction")->setChecked(IsFunctionPanel());
+    Action("NumberPanelKeyAction")->setChecked(IsNumberPanel());
 }
 
 // The largest zoom step at which the window, with both keypads, fits the available desktop. The
@@ -662,8 +339,8 @@ int TMainForm::MaxWindowScaleNumber() const {
         return static_cast<int>(std::floor(20.0 * available / designLength)) - 20;
     };
     const int byWidth = stepsFitting(desktop.width() - frame.width(), DesignClientWidth);
-    const int byHeight =
-        stepsFitting(desktop.height() - frame.height() - TopPanelHeight, 2 * KeypadRowHeight);
+    const int byHeight = stepsFitting(desktop.height() - frame.height() - TopPanelHeight,
+                                      2 * TKeypadArea::RowHeight);
     return std::max(0, std::min(byWidth, byHeight));
 }
 
@@ -672,25 +349,14 @@ void TMainForm::SaveState() {
         return;
     }
     FIsSaved = true;
-    TAppData& appData = FCalculator.AppData();
-    const QPoint place = OuterGeometry(*this).topLeft();
-    appData.Left = place.x();
-    appData.Top = place.y();
-    appData.Width = width();
-    appData.Height = height();
-    appData.IsTopMost = IsTopMost();
-    appData.Transparency = FIsTransparent;
-    appData.IsFunctionPanel = FIsFunctionPanel;
-    appData.IsNumberPanel = FIsNumberPanel;
-    appData.WindowScaleNumber = FWindowScaleNumber;
-    FPanelWindows.StorePanels(appData);
+    FState.Store();
     WriteSettings();
 }
 
 void TMainForm::WriteSettings() {
     while (true) {
         try {
-            if (FCalculator.SaveState() == TWriteResult::WriteProtected) {
+            if (FCalculator.SaveState(&FState.Settings()) == TWriteResult::WriteProtected) {
                 OnSettingsMessage(this, NotSavedMessage(FCalculator.SettingsFile()));
             }
             return;
@@ -727,7 +393,7 @@ void TMainForm::wheelEvent(QWheelEvent* event) {
 // A transparent window has no title bar: its free areas (the top bar's background, the result
 // display) move it instead.
 void TMainForm::mousePressEvent(QMouseEvent* event) {
-    if (FIsTransparent && event->button() == Qt::LeftButton && windowHandle() != nullptr &&
+    if (IsTransparent() && event->button() == Qt::LeftButton && windowHandle() != nullptr &&
         windowHandle()->startSystemMove()) {
         event->accept();
         return;
@@ -748,7 +414,7 @@ void TMainForm::MemoryButtonChanged(bool isVisible, const std::u16string& captio
     action->setVisible(isVisible);
     FMBtn->setText(FromU16(caption));
     FMBtn->setVisible(isVisible);
-    DescribeTopBar();
+    FMenus.DescribeTopBar();
     if (isVisible) {
         UpdateMemoryButtonGeometry();
     }
@@ -756,12 +422,12 @@ void TMainForm::MemoryButtonChanged(bool isVisible, const std::u16string& captio
 
 void TMainForm::AngleButtonChanged(const std::u16string& caption) {
     FAngleModeBtn->setText(FromU16(caption));
-    DescribeTopBar();
+    FMenus.DescribeTopBar();
 }
 
 void TMainForm::ResultModeButtonChanged(const std::u16string& caption) {
     FResultModeBtn->setText(FromU16(caption));
-    DescribeTopBar();
+    FMenus.DescribeTopBar();
 }
 
 void TMainForm::PlaceResultLabels() {
@@ -819,12 +485,12 @@ void TMainForm::TopMostToggleRequested() {
 }
 
 void TMainForm::ShiftChanged(bool isOn) {
-    FNumericKeyFrame->SetIsPushShiftBtn(isOn);
-    FFunctionKeyFrame->SetButton();
+    FKeypads->NumericKeys().SetIsPushShiftBtn(isOn);
+    FKeypads->FunctionKeys().SetButton();
 }
 
 void TMainForm::FunctionKeysRefreshRequested() {
-    FFunctionKeyFrame->SetButton();
+    FKeypads->FunctionKeys().SetButton();
 }
 
 } // namespace kalvio

@@ -8,8 +8,11 @@
 #include "ui/kit/StyleBook.h"
 #include "ui/main/CalcResultViewerWidget.h"
 #include "ui/main/ExpressionEdit.h"
-#include "ui/main/KeypadTransition.h"
+#include "ui/main/KeypadArea.h"
+#include "ui/main/MainMenus.h"
+#include "ui/main/MainWindowState.h"
 #include "ui/main/QtTaskExecutor.h"
+#include "ui/main/WindowFrameStyle.h"
 #include "ui/panels/PanelWindows.h"
 
 #include <QPoint>
@@ -20,14 +23,9 @@
 
 class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
 
 namespace kalvio {
-
-class TFunctionKeyFrame;
-class TKeypadTransitionView;
-class TNumericKeyFrame;
 
 // The calculator window. It holds no calculator state: keys, actions and the field's events
 // become calls on the calculator, and the calculator's notifications become captions, labels and
@@ -48,6 +46,8 @@ public:
 
     TCalculator& Calculator() { return FCalculator; }
     TPanelWindows& PanelWindows() { return FPanelWindows; }
+    // What the window keeps in the settings file; filled at start, stored at the end.
+    TWindowSettings& WindowSettings() { return FState.Settings(); }
     TDialogActions& DialogActions() { return FDialogActions; }
     QAction* Action(const char* name) const;
 
@@ -64,18 +64,20 @@ public:
     TErrorMessageHook OnSettingsMessage = ShowWarningMessageBox;
     TRetryQuestionHook OnSaveFailed = AskRetryOrCloseWithoutSaving;
 
-    int WindowScaleNumber() const { return FWindowScaleNumber; }
+    int WindowScaleNumber() const { return FKeypads->ScaleNumber(); }
     void ApplyWindowScale(int scaleNumber);
-    bool IsFunctionPanel() const { return FIsFunctionPanel; }
-    bool IsNumberPanel() const { return FIsNumberPanel; }
+    bool IsFunctionPanel() const { return FKeypads->IsFunctionPanel(); }
+    bool IsNumberPanel() const { return FKeypads->IsNumberPanel(); }
+    // Shows the keypads as stored, at once, with their menu check marks.
+    void SetKeypads(bool isFunctionPanel, bool isNumberPanel);
     // Off: keypads appear and disappear at once (the tests use this).
-    void SetIsTransitionAnimated(bool isAnimated) { FIsTransitionAnimated = isAnimated; }
+    void SetIsTransitionAnimated(bool isAnimated) { FKeypads->SetIsTransitionAnimated(isAnimated); }
 
-    bool IsTopMost() const;
+    bool IsTopMost() const { return FFrameStyle.IsTopMost(); }
     void SetTopMost(bool isTopMost);
     void MoveToBack();
-    bool IsTransparent() const { return FIsTransparent; }
-    void ApplyTransparency(int percent);
+    bool IsTransparent() const { return FFrameStyle.IsTransparent(); }
+    void ApplyTransparency(int percent) { FFrameStyle.ApplyTransparency(percent); }
     // The stored switch says whether the window is transparent, `percent` how much; at start and
     // after the settings dialog alike.
     void ApplyTransparencySetting(int percent);
@@ -99,38 +101,17 @@ private:
     void CreateKeypads();
     // The window's colours, and the labels' on the result display, in the desktop's look.
     void ApplyLook(TLook look);
-    void CreateActions();
     void ConnectActions();
-    QMenu* EnsureMenu(std::unique_ptr<QMenu>& menu, void (TMainForm::*fill)(QMenu&));
-    void FillAngleMenu(QMenu& menu);
-    void FillResultMenu(QMenu& menu);
-    void FillMainMenu(QMenu& menu);
-    void PopupBelow(QMenu* menu, const QPushButton* button);
-    // Opened from the keyboard, a menu starts with its first entry highlighted.
-    void PopupFromKeyboard(QMenu* menu, const QPushButton* button);
-    void DescribeTopBar();
 
     // Layout and zoom.
-    double Scale() const;
-    double Scaled(double designLength) const;
     void PlaceTopPanel();
-    void LayoutKeypads();
-    void FitClientHeight();
-    void SetClientHeight(double height);
-    void ToggleFunctionKeypad();
-    void ToggleNumberKeypad();
-    void AnimateKeypad(TKeypadKind keypad, TTransitionKind kind);
+    void ToggleKeypad(TKeypadKind keypad);
     void UpdateMemoryButtonGeometry();
     void PlaceResultLabels();
     void ShowResultLabel(QLabel& label, bool isVisible);
 
     // Start.
     void AssignFunctionKeys();
-    void RestoreWindowGeometry();
-    void PlaceOnScreen();
-    void RestoreWindowStyle();
-    void RestoreKeypadsAndPanels();
-    void ApplyWindowFlags(bool isTopMost, bool isTransparent);
 
     // Notifications from the calculator.
     void MemoryButtonChanged(bool isVisible, const std::u16string& caption) override;
@@ -148,6 +129,8 @@ private:
     void ExpressionRecordsChanged(bool show) override;
     void SignificantDigitsChanged() override;
 
+    TWindowFrameStyle FFrameStyle;
+    TMainMenus FMenus;
     // Widgets, created before the calculator that talks to them.
     TExpressionEdit* FExpressionEdit;
     TCalcResultViewerWidget* FResultViewer;
@@ -160,33 +143,19 @@ private:
     QLabel* FBcdLabel = nullptr;
     // Sized when one is first shown: measuring them loads a font the first paint does not need.
     bool FAreResultLabelsSized = false;
-    TFunctionKeyFrame* FFunctionKeyFrame = nullptr;
-    TNumericKeyFrame* FNumericKeyFrame = nullptr;
-    TKeypadTransitionView* FTransitionView = nullptr;
-    std::unique_ptr<QMenu> FAnglePopup;
-    std::unique_ptr<QMenu> FResultPopup;
-    std::unique_ptr<QMenu> FMainMenu;
+    // Made after the top bar and the field row, so that the keys come after them in the focus
+    // chain.
+    std::optional<TKeypadArea> FKeypads;
 
     TQtTaskExecutor FExecutor;
     TCalculator FCalculator;
     // After the calculator, so that the panels go before the stores they show.
     TPanelWindows FPanelWindows;
+    TMainWindowState FState;
     TDialogActions FDialogActions;
 
-    int FWindowScaleNumber = 0;
-    bool FIsFunctionPanel = true;
-    bool FIsNumberPanel = true;
-    bool FIsTransitionAnimated = true;
-    bool FIsTransitioning = false;
-    bool FIsTransparent = false;
     bool FIsShown = false;
     bool FIsSaved = false;
-    // Where the client area goes back to once the window manager has taken or given the frame.
-    std::optional<QPoint> FClientPlace;
-    // From the start until the window manager has framed the window: the frame's stored place,
-    // if one could be applied.
-    bool FIsPlacing = false;
-    std::optional<QPoint> FStoredPlace;
 };
 
 } // namespace kalvio

@@ -12,9 +12,8 @@
 
 namespace kalvio {
 
-TBasePanelForm::TBasePanelForm(const QString& caption, const TPanelGeometryKeys& keys,
-                               const QSize& designSize, QWidget* owner)
-    : QWidget(owner, Qt::Tool), FKeys(keys) {
+TBasePanelForm::TBasePanelForm(const QString& caption, const QSize& designSize, QWidget* owner)
+    : QWidget(owner, Qt::Tool) {
     setWindowTitle(caption);
     FollowDesktopLook(*this, [this](TLook look) { ApplyWindowPalette(*this, look); });
     setAutoFillBackground(true);
@@ -35,35 +34,33 @@ void TBasePanelForm::SetFrame(QWidget* frame) {
 }
 
 bool TBasePanelForm::PlaceStored(const QMargins& frame) {
-    if (FAppData == nullptr) {
+    if (FStored == nullptr || FStored->Width <= 0 || FStored->Height <= 0) {
         return false;
     }
-    const TAppData& stored = *FAppData;
-    if (stored.*FKeys.Width <= 0 || stored.*FKeys.Height <= 0) {
-        return false;
-    }
-    const QSize size = ClampedSize(stored.*FKeys.Width, stored.*FKeys.Height, AvailableDesktop());
+    const QSize size = ClampedSize(FStored->Width, FStored->Height, AvailableDesktop());
     resize(size);
     const std::optional<QPoint> place =
-        PlaceWhollyOnScreen(stored.*FKeys.Left, stored.*FKeys.Top, size.grownBy(frame));
+        PlaceWhollyOnScreen(FStored->Left, FStored->Top, size.grownBy(frame));
     if (place) {
         move(*place);
     }
     return place.has_value();
 }
 
-void TBasePanelForm::StoreState(TAppData& appData) const {
-    appData.*FKeys.IsOpen = isVisible();
+void TBasePanelForm::StoreState() const {
+    if (FStored == nullptr) {
+        return;
+    }
+    FStored->IsOpen = isVisible();
     if (isVisible()) {
-        StoreGeometry(appData);
+        StoreGeometry();
     }
 }
 
-void TBasePanelForm::StoreGeometry(TAppData& appData) const {
-    appData.*FKeys.Left = pos().x();
-    appData.*FKeys.Top = pos().y();
-    appData.*FKeys.Width = width();
-    appData.*FKeys.Height = height();
+void TBasePanelForm::StoreGeometry() const {
+    if (FStored != nullptr) {
+        *FStored = {FStored->IsOpen, pos().x(), pos().y(), width(), height()};
+    }
 }
 
 void TBasePanelForm::showEvent(QShowEvent* event) {
@@ -73,9 +70,7 @@ void TBasePanelForm::showEvent(QShowEvent* event) {
 
 void TBasePanelForm::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (FAppData != nullptr) {
-        StoreGeometry(*FAppData);
-    }
+    StoreGeometry();
     emit VisibilityChanged(false);
 }
 

@@ -2,21 +2,12 @@
 
 #pragma once
 
-#include "state/AppData.h"
+#include "state/WindowSettings.h"
 
 #include <QWidget>
 #include <cstdint>
 
 namespace kalvio {
-
-// The fields of the settings that hold one panel window's open state and geometry.
-struct TPanelGeometryKeys {
-    bool TAppData::*IsOpen;
-    std::int32_t TAppData::*Left;
-    std::int32_t TAppData::*Top;
-    std::int32_t TAppData::*Width;
-    std::int32_t TAppData::*Height;
-};
 
 // A panel window: a tool window beside the calculator that remembers its place. It keeps its
 // geometry in the settings whenever it hides, so it reopens where it was, and reports each
@@ -26,23 +17,20 @@ class TBasePanelForm : public QWidget {
     Q_OBJECT
 
 public:
-    // Without settings, nothing is stored.
-    void SetAppData(TAppData* appData) { FAppData = appData; }
-    TAppData* AppData() const { return FAppData; }
-    const TPanelGeometryKeys& GeometryKeys() const { return FKeys; }
+    // Where the window's settings keep this window; without it, nothing is stored.
+    void SetStoredGeometry(TPanelGeometry* stored) { FStored = stored; }
 
     // Sizes the window as stored, if a size is stored, and places it there if the stored place
     // with a frame of `frame` lies wholly on a screen; false when it was not placed.
     bool PlaceStored(const QMargins& frame);
     // The open state, and the geometry of an open window, into the settings (at exit).
-    void StoreState(TAppData& appData) const;
+    void StoreState() const;
 
 signals:
     void VisibilityChanged(bool isVisible);
 
 protected:
-    TBasePanelForm(const QString& caption, const TPanelGeometryKeys& keys, const QSize& designSize,
-                   QWidget* owner);
+    TBasePanelForm(const QString& caption, const QSize& designSize, QWidget* owner);
     // The frame filling the window.
     void SetFrame(QWidget* frame);
 
@@ -50,10 +38,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void StoreGeometry(TAppData& appData) const;
+    void StoreGeometry() const;
 
-    TPanelGeometryKeys FKeys;
-    TAppData* FAppData = nullptr;
+    TPanelGeometry* FStored = nullptr;
 };
 
 } // namespace kalvio

@@ -6,17 +6,8 @@
 
 namespace kalvio {
 
-namespace {
-
-constexpr TPanelGeometryKeys ExpressionKeys{
-    &TAppData::IsExpressionListForm, &TAppData::ExpressionListFormLeft,
-    &TAppData::ExpressionListFormTop, &TAppData::ExpressionListFormWidth,
-    &TAppData::ExpressionListFormHeight};
-
-} // namespace
-
 TExpressionListForm::TExpressionListForm(TCalculator& calculator, QWidget* owner)
-    : TBasePanelForm(QStringLiteral("式"), ExpressionKeys, QSize(300, 250), owner),
+    : TBasePanelForm(QStringLiteral("式"), QSize(300, 250), owner),
       FFrame(new TExpressionListFrame(calculator, this)) {
     setObjectName(QStringLiteral("ExpressionListForm"));
     SetFrame(FFrame);

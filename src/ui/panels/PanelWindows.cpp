@@ -3,6 +3,7 @@
 #include "ui/panels/PanelWindows.h"
 
 #include "calculator/Calculator.h"
+#include "state/WindowSettings.h"
 #include "ui/kit/WindowPlacement.h"
 #include "ui/panels/ExpressionListFrm.h"
 #include "ui/panels/ExpressionListWin.h"
@@ -26,6 +27,21 @@ constexpr TPanelKind PanelKinds[] = {pkHistory, pkVariable, pkExpression};
 QMargins ExpectedFrame(const QWidget& panel, const QWidget& mainWindow) {
     const QMargins own = FrameMargins(panel);
     return own.isNull() ? FrameMargins(mainWindow) : own;
+}
+
+// Where the window's settings keep a panel window; none before the settings are given.
+TPanelGeometry* StoredGeometry(TWindowSettings* window, TPanelKind kind) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    switch (kind) {
+    case pkVariable:
+        return &window->VariableList;
+    case pkExpression:
+        return &window->ExpressionList;
+    default:
+        return &window->HistoryList;
+    }
 }
 
 } // namespace
@@ -67,7 +83,7 @@ THistoryListForm& TPanelWindows::HistoryListForm() {
                                    FCalculator.BcdSignificantDigits());
         frame.SetIsBigDecimal(FCalculator.IsBigDecimal());
         frame.UpdateListBox();
-        Connect(*FHistoryListForm);
+        Connect(*FHistoryListForm, pkHistory);
     }
     return *FHistoryListForm;
 }
@@ -80,7 +96,7 @@ TVariableListForm& TPanelWindows::VariableListForm() {
                                    FCalculator.BcdSignificantDigits());
         frame.SetIsBigDecimal(FCalculator.IsBigDecimal());
         frame.UpdateListBox();
-        Connect(*FVariableListForm);
+        Connect(*FVariableListForm, pkVariable);
     }
     return *FVariableListForm;
 }
@@ -88,13 +104,13 @@ TVariableListForm& TPanelWindows::VariableListForm() {
 TExpressionListForm& TPanelWindows::ExpressionListForm() {
     if (!FExpressionListForm) {
         FExpressionListForm = std::make_unique<TExpressionListForm>(FCalculator, &FMainWindow);
-        Connect(*FExpressionListForm);
+        Connect(*FExpressionListForm, pkExpression);
     }
     return *FExpressionListForm;
 }
 
-void TPanelWindows::Connect(TBasePanelForm& window) {
-    window.SetAppData(FAppData);
+void TPanelWindows::Connect(TBasePanelForm& window, TPanelKind kind) {
+    window.SetStoredGeometry(StoredGeometry(FWindowSettings, kind));
     connect(&window, &TBasePanelForm::VisibilityChanged, this, [this] { ActionListUpdate(); });
     connect(window.findChild<TPanelFrame*>(), &TPanelFrame::MainWindowActivationRequested, this,
             [this] { FMainWindow.activateWindow(); });
@@ -196,23 +212,19 @@ void TPanelWindows::ActionListUpdate() {
     }
 }
 
-void TPanelWindows::RestorePanels(TAppData& appData) {
-    FAppData = &appData;
+void TPanelWindows::RestorePanels(TWindowSettings& window) {
+    FWindowSettings = &window;
     for (const TPanelKind kind : PanelKinds) {
-        if (TBasePanelForm* window = Created(kind)) {
-            window->SetAppData(&appData);
+        if (TBasePanelForm* panel = Created(kind)) {
+            panel->SetStoredGeometry(StoredGeometry(&window, kind));
         }
     }
     HistoryChanged();
     VariablesChanged();
-    if (appData.IsHistoryListForm) {
-        ShowPanel(pkHistory);
-    }
-    if (appData.IsVariableListForm) {
-        ShowPanel(pkVariable);
-    }
-    if (appData.IsExpressionListForm) {
-        ShowPanel(pkExpression);
+    for (const TPanelKind kind : PanelKinds) {
+        if (StoredGeometry(&window, kind)->IsOpen) {
+            ShowPanel(kind);
+        }
     }
     ActionListUpdate();
 }
@@ -232,13 +244,13 @@ void TPanelWindows::MainWindowPlaced() {
     }
 }
 
-void TPanelWindows::StorePanels(TAppData& appData) const {
-    appData.IsHistoryListForm = false;
-    appData.IsVariableListForm = false;
-    appData.IsExpressionListForm = false;
+void TPanelWindows::StorePanels() const {
     for (const TPanelKind kind : PanelKinds) {
+        if (TPanelGeometry* stored = StoredGeometry(FWindowSettings, kind)) {
+            stored->IsOpen = false;
+        }
         if (const TBasePanelForm* window = Created(kind)) {
-            window->StoreState(appData);
+            window->StoreState();
         }
     }
 }

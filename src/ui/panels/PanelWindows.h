@@ -14,7 +14,7 @@ class QWidget;
 
 namespace kalvio {
 
-struct TAppData;
+struct TWindowSettings;
 class TBasePanelForm;
 class TCalculator;
 class TExpressionListForm;
@@ -51,12 +51,12 @@ public:
     void ActionListUpdate();
 
     // At start: the windows get the settings, and those that were open open again where they were.
-    void RestorePanels(TAppData& appData);
+    void RestorePanels(TWindowSettings& window);
     // Once the calculator has its place at start: a window restored off its screen or over the
     // calculator (both happen after a change of scale or screen) goes beside it instead.
     void MainWindowPlaced();
-    // At the end: which windows are open, and where.
-    void StorePanels(TAppData& appData) const;
+    // At the end: which windows are open, and where, into the settings RestorePanels gave.
+    void StorePanels() const;
 
     // The calculator's notifications.
     void HistoryChanged();
@@ -71,7 +71,7 @@ protected:
 
 private:
     TBasePanelForm* Created(TPanelKind kind) const;
-    void Connect(TBasePanelForm& window);
+    void Connect(TBasePanelForm& window, TPanelKind kind);
     void ShowPanel(TPanelKind kind);
     void PlaceBesideMainWindow(TPanelKind kind);
     // The default place of a window: right of the calculator, the three cascaded; left of it
@@ -83,7 +83,7 @@ private:
 
     TCalculator& FCalculator;
     QWidget& FMainWindow;
-    TAppData* FAppData = nullptr;
+    TWindowSettings* FWindowSettings = nullptr;
     std::unique_ptr<THistoryListForm> FHistoryListForm;
     std::unique_ptr<TVariableListForm> FVariableListForm;
     std::unique_ptr<TExpressionListForm> FExpressionListForm;

@@ -96,8 +96,8 @@ TEST_F(UnderOpenbox, RestartsKeepTheWindowsPlaceExactly) {
         if (QLatin1String(stored) == QLatin1String("stay-on-top")) {
             Window().Action("TopMostAction")->trigger();
         } else if (QLatin1String(stored) == QLatin1String("transparent")) {
-            Window().Calculator().AppData().Transparency = true;
-            Window().Calculator().AppData().TransparencyValue = 20;
+            Window().WindowSettings().Transparency = true;
+            Window().WindowSettings().TransparencyValue = 20;
             Window().ApplyTransparencySetting(20);
             Settle();
         }
@@ -197,7 +197,7 @@ TEST_F(UnderOpenbox, ATransparentWindowMovesByItsFreeAreasAndClosesWithAltF4) {
             << arguments.join(' ').toStdString();
     };
     Window().move(100, 100);
-    Window().Calculator().AppData().Transparency = true;
+    Window().WindowSettings().Transparency = true;
     Window().ApplyTransparencySetting(20);
     Window().activateWindow();
     Settle();
