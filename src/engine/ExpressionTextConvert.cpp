@@ -17,7 +17,12 @@
 namespace kalvio {
 namespace {
 
-using TKeywordEntry = std::pair<std::u16string_view, TExpressionKey>;
+// A keyword and its key; after a key of the hexadecimal digit form the digits may hold A-F.
+struct TKeywordEntry {
+    std::u16string_view Name;
+    TExpressionKey Key = ekNil;
+    bool TakesHexDigits = false;
+};
 
 // The keywords that are no function key's own: the registers, pi, and LOGE, another name of LN.
 constexpr TKeywordEntry OtherKeywords[] = {
@@ -32,7 +37,7 @@ constexpr std::size_t KeywordCount =
                                    [](const TFunctionRow& row) { return !row.Keyword.empty(); }));
 
 constexpr bool ByName(const TKeywordEntry& a, const TKeywordEntry& b) {
-    return a.first < b.first;
+    return a.Name < b.Name;
 }
 
 // Every keyword, sorted by name for the lookup by first letter.
@@ -41,7 +46,7 @@ constexpr std::array<TKeywordEntry, KeywordCount> KeywordTable = [] {
     auto entry = std::copy(std::begin(OtherKeywords), std::end(OtherKeywords), table.begin());
     for (const TFunctionRow& row : FunctionRows) {
         if (!row.Keyword.empty()) {
-            *entry++ = {row.Keyword, row.Key};
+            *entry++ = {row.Keyword, row.Key, row.Form == TFunctionForm::HexDigits};
         }
     }
     std::sort(table.begin(), table.end(), ByName);
@@ -50,16 +55,16 @@ constexpr std::array<TKeywordEntry, KeywordCount> KeywordTable = [] {
 
 static_assert(std::adjacent_find(KeywordTable.begin(), KeywordTable.end(),
                                  [](const TKeywordEntry& a, const TKeywordEntry& b) {
-                                     return a.first == b.first;
+                                     return a.Name == b.Name;
                                  }) == KeywordTable.end(),
               "a keyword names one key");
 
 constexpr std::size_t LongestKeyword =
     std::max_element(KeywordTable.begin(), KeywordTable.end(),
                      [](const TKeywordEntry& a, const TKeywordEntry& b) {
-                         return a.first.size() < b.first.size();
+                         return a.Name.size() < b.Name.size();
                      })
-        ->first.size();
+        ->Name.size();
 
 constexpr std::size_t LetterCount = 26;
 
@@ -71,7 +76,7 @@ constexpr std::array<std::size_t, LetterCount + 1> KeywordStarts = [] {
         const auto first = static_cast<char16_t>(u'A' + letter);
         starts[letter] = static_cast<std::size_t>(
             std::find_if(KeywordTable.begin(), KeywordTable.end(),
-                         [first](const TKeywordEntry& entry) { return entry.first[0] >= first; }) -
+                         [first](const TKeywordEntry& entry) { return entry.Name[0] >= first; }) -
             KeywordTable.begin());
     }
     return starts;
@@ -197,18 +202,23 @@ TExpressionKey DigitKey(int digit) {
     return static_cast<TExpressionKey>(ek0 + digit);
 }
 
+const TKeywordEntry* FindKeywordEntry(std::u16string_view name) {
+    if (name.empty() || name.size() > LongestKeyword) {
+        return nullptr;
+    }
+    for (const TKeywordEntry& entry : KeywordsStartingWith(name.front())) {
+        if (entry.Name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<TExpressionKey> FindKeyword(std::u16string_view name) {
-    if (name.empty() || name.size() > LongestKeyword) {
-        return std::nullopt;
-    }
-    for (const TKeywordEntry& entry : KeywordsStartingWith(name.front())) {
-        if (entry.first == name) {
-            return entry.second;
-        }
-    }
-    return std::nullopt;
+    const TKeywordEntry* entry = FindKeywordEntry(name);
+    return entry != nullptr ? std::optional(entry->Key) : std::nullopt;
 }
 
 bool IsVariableName(std::u16string_view name) {
@@ -359,11 +369,10 @@ bool TExpressionTextConvert::ReadWord() {
         ++ExpressionIndex;
     }
     const std::u16string_view text(FExpressionText);
-    if (const std::optional<TExpressionKey> keyword =
-            FindKeyword(text.substr(start, ExpressionIndex - start))) {
-        FKeyList.push_back(*keyword);
-        const TFunctionRow* row = FindFunctionRow(*keyword);
-        if (row != nullptr && row->Form == TFunctionForm::HexDigits) {
+    if (const TKeywordEntry* keyword =
+            FindKeywordEntry(text.substr(start, ExpressionIndex - start))) {
+        FKeyList.push_back(keyword->Key);
+        if (keyword->TakesHexDigits) {
             ReadHexDigits();
         }
         return true;

@@ -240,14 +240,13 @@ inline constexpr TFunctionRow FunctionRows[] = {
 
 namespace function_table {
 
-// The row number + 1 of every key; 0 for a key without a row.
-inline constexpr std::array<std::uint8_t, 256> RowNumbers = [] {
-    static_assert(std::size(FunctionRows) < 255);
-    std::array<std::uint8_t, 256> numbers{};
-    for (std::size_t row = 0; row < std::size(FunctionRows); ++row) {
-        numbers[FunctionRows[row].Key] = static_cast<std::uint8_t>(row + 1);
+// The row of every key, none for a key without one: one load per lookup.
+inline constexpr std::array<const TFunctionRow*, 256> Rows = [] {
+    std::array<const TFunctionRow*, 256> rows{};
+    for (const TFunctionRow& row : FunctionRows) {
+        rows[row.Key] = &row;
     }
-    return numbers;
+    return rows;
 }();
 
 // The converter matches keywords on letters only (SIN30 is SIN and 30).
@@ -288,8 +287,7 @@ static_assert(IsComplete());
 
 // The row of a function key; none for any other key.
 constexpr const TFunctionRow* FindFunctionRow(TExpressionKey key) {
-    const std::uint8_t number = function_table::RowNumbers[key];
-    return number == 0 ? nullptr : &FunctionRows[number - 1];
+    return function_table::Rows[key];
 }
 
 } // namespace kalvio
