@@ -190,8 +190,8 @@ public:
     const std::u16string& CalcModeExpressionText() const { return FCalcMode.Expression(); }
 
 private:
-    // The parts by their own names rather than by TKeyInput's references to them; M+ and M-
-    // commit the composition first.
+    // The parts, not TKeyInput's references of the same names to them; M+ and M- commit the
+    // composition first.
     using TCalculatorParts::FCalcMode;
     using TCalculatorParts::FEditor;
     using TCalculatorParts::FEvents;

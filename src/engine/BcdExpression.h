@@ -45,8 +45,9 @@ public:
     const TPackedBcd& Checked(const TPackedBcd& value) const { return value; }
     const TPackedBcd& Pi() const;
     void StartEvaluation() { FPowerBudget = TBcdPowerBudget(); }
-    // A function key's call, where its row has a decimal value. The refusal stays inline: an
-    // error raised in a frame of its own would cost its unwinding.
+    // A function key's call, where its row has a decimal value. The refusal stays inline and
+    // ahead of the call: raised in a frame of its own, or behind more calls, it would cost more
+    // unwinding.
     TPackedBcd ExtraFactor() {
         const TFunctionRow* row = FindFunctionRow(Token);
         if (row != nullptr && row->Decimal != nullptr) [[unlikely]] {
