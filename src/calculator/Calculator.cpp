@@ -7,8 +7,8 @@
 
 namespace kalvio {
 
-TCalculator::TCalculator(TExpressionField& field, TResultDisplay& display,
-                         TCalculatorEvents& events, TTaskExecutor& executor)
+TCalculatorParts::TCalculatorParts(TExpressionField& field, TResultDisplay& display,
+                                   TCalculatorEvents& events, TTaskExecutor& executor)
     : FField(field), FDisplay(display), FEvents(events), FEditor(field),
       FPresenter(display, events, FModes), FHistory(events),
       FMemory(FRegisters, FEditor, FPresenter, events),
@@ -16,8 +16,12 @@ TCalculator::TCalculator(TExpressionField& field, TResultDisplay& display,
                            [this](const TDualValue& value) { FPresenter.ShowValue(value); }),
       FCommands(FModes, FMemory, FHistory, FVariableDictionary, FCalcMode, events),
       FFlow({FEditor, FPresenter, FHistory, FModes, FRegisters, FVariableDictionary, FCalcMode,
-             FMemory, FCommands, FRealTimeCalculation, events}),
-      FKeys(
+             FMemory, FCommands, FRealTimeCalculation, events}) {}
+
+TCalculator::TCalculator(TExpressionField& field, TResultDisplay& display,
+                         TCalculatorEvents& events, TTaskExecutor& executor)
+    : TCalculatorParts(field, display, events, executor),
+      TKeyInput(
           {FEditor, FPresenter, FFlow, FMemory, FHistory, FCalcMode, FModes, FRegisters, events}) {}
 
 TCalculator::~TCalculator() = default;
@@ -60,76 +64,24 @@ TConstantOutcome TCalculator::RegisterConstant(const std::u16string& Name,
 
 // Keys, keyboard and the panels' recalls.
 
-void TCalculator::PushKey(TExpressionKey Key) {
-    FKeys.PushKey(Key);
-}
-
-void TCalculator::PushOperatorKey(TExpressionKey Key) {
-    FKeys.PushOperatorKey(Key);
-}
-
-void TCalculator::PushCommandKey(TCommandKey Key) {
-    FKeys.PushCommandKey(Key);
-}
-
-void TCalculator::InsertKeyText(const std::u16string& Text) {
-    FKeys.InsertKeyText(Text);
-}
-
-void TCalculator::AllClear() {
-    FKeys.AllClear();
-}
-
-void TCalculator::AllClearKey() {
-    FKeys.AllClearKey();
-}
-
 void TCalculator::DeleteKey() {
     FEditor.DeleteAtCaret();
-}
-
-void TCalculator::SetShift(bool Value) {
-    FKeys.SetShift(Value);
-}
-
-void TCalculator::RefreshFunctionKeys() {
-    FKeys.RefreshFunctionKeys();
-}
-
-bool TCalculator::ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar) {
-    return FKeys.ExpressionEditKeyDown(Key, KeyChar);
-}
-
-void TCalculator::FormKeyDown(std::uint16_t Key) {
-    FKeys.FormKeyDown(Key);
 }
 
 void TCalculator::ExpressionEditMouseDown() {
     FFlow.SetIsCalc(false);
 }
 
-void TCalculator::RecallHistoryEntry(int Index, const std::u16string& Text) {
-    FKeys.RecallHistoryEntry(Index, Text);
-}
-
-void TCalculator::InsertVariableName(const std::u16string& Text) {
-    FKeys.InsertVariableName(Text);
-}
-
-void TCalculator::RecallExpressionRecord(const std::u16string& Text) {
-    FKeys.RecallExpressionRecord(Text);
-}
-
 // Memory and modes.
 
 void TCalculator::MPlusActionExecute() {
     FEditor.Commit();
-    FKeys.ChangeMemory(true);
+    ChangeMemory(true);
 }
 
 void TCalculator::MMinusActionExecute() {
     FEditor.Commit();
-    FKeys.ChangeMemory(false);
+    ChangeMemory(false);
 }
 
 void TCalculator::SetMemory(const TDualValue& Value) {

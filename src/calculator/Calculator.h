@@ -35,13 +35,42 @@
 
 namespace kalvio {
 
+// The calculator's state and the parts that carry out its operations: a base of TCalculator, so
+// that they are built before the key input, its other base, which works on them.
+struct TCalculatorParts {
+    TCalculatorParts(TExpressionField& field, TResultDisplay& display, TCalculatorEvents& events,
+                     TTaskExecutor& executor);
+
+    TExpressionField& FField;
+    TResultDisplay& FDisplay;
+    TCalculatorEvents& FEvents;
+
+    TCalculatorRegisters FRegisters;
+    TVariableDictionary FVariableDictionary;
+    std::vector<std::u16string> FExpressionRecordList;
+    TAppData FAppData;
+    TCalculatorSettings FSettings;
+    std::filesystem::path FSettingsFile;
+    TCalculatorModes FModes;
+
+    TFieldEditor FEditor;
+    TResultPresenter FPresenter;
+    THistoryStore FHistory;
+    TCalcMode FCalcMode;
+    TMemoryActions FMemory;
+    TRealTimeCalculation FRealTimeCalculation;
+    TTypedCommandApplier FCommands;
+    TCalculationFlow FFlow;
+};
+
 // The calculator without a window: it owns the whole calculator state (registers in both number
 // forms, variables, history, saved expressions, modes, CALC mode, settings) and offers every
 // operation of the main window, carried out by its parts (key input, calculation flow, typed
-// commands, memory, presentation, field editing). It reaches the screen only through the
-// expression field, the result display and the event interface, all on the owner (UI) thread;
-// the real-time evaluation runs on the injected executor's workers from a snapshot.
-class TCalculator {
+// commands, memory, presentation, field editing); the keys, the keyboard and the panels'
+// double-clicks are those of TKeyInput. It reaches the screen only through the expression field,
+// the result display and the event interface, all on the owner (UI) thread; the real-time
+// evaluation runs on the injected executor's workers from a snapshot.
+class TCalculator : private TCalculatorParts, public TKeyInput {
 public:
     TCalculator(TExpressionField& field, TResultDisplay& display, TCalculatorEvents& events,
                 TTaskExecutor& executor);
@@ -73,31 +102,12 @@ public:
     const std::filesystem::path& SettingsFile() const { return FSettingsFile; }
     void SetSettingsFile(std::filesystem::path File) { FSettingsFile = std::move(File); }
 
-    // Keys from the keypads.
-    void PushKey(TExpressionKey Key);
-    void PushOperatorKey(TExpressionKey Key);
-    void PushCommandKey(TCommandKey Key);
-    void InsertKeyText(const std::u16string& Text);
-    void AllClear();
-    void AllClearKey();
+    // Keys, keyboard and the panels' double-clicks beyond TKeyInput's.
     void DeleteKey();
-    void SetShift(bool Value);
-    void RefreshFunctionKeys();
-
-    // Keyboard. ExpressionEditKeyDown runs before the field applies the key (KeyChar 0 for keys
-    // without a character) and returns true when it swallowed the key; FormKeyDown runs for keys
-    // the field did not swallow.
-    bool ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar);
-    void FormKeyDown(std::uint16_t Key);
     void ExpressionEditMouseDown();
     // True where typed characters do nothing (a CALC cycle has shown its result; Enter or AC
     // goes on): input-method compositions are ignored there too.
     bool IgnoresTypedCharacters() const { return FCalcMode.IgnoresTypedCharacters(); }
-
-    // Double-clicks in the panels. Index -1 recalls `Text` instead of a history entry.
-    void RecallHistoryEntry(int Index, const std::u16string& Text);
-    void InsertVariableName(const std::u16string& Text);
-    void RecallExpressionRecord(const std::u16string& Text);
 
     // Typed commands ("@HEX", "@FIX3", "@CALC:A*B", ...); false when refused.
     bool ExecuteTypedCommand();
@@ -182,30 +192,21 @@ public:
     const std::u16string& CalcModeExpressionText() const { return FCalcMode.Expression(); }
 
 private:
+    // The parts, not TKeyInput's references of the same names to them; M+ and M- commit the
+    // composition first.
+    using TCalculatorParts::FCalcMode;
+    using TCalculatorParts::FEditor;
+    using TCalculatorParts::FEvents;
+    using TCalculatorParts::FFlow;
+    using TCalculatorParts::FHistory;
+    using TCalculatorParts::FMemory;
+    using TCalculatorParts::FModes;
+    using TCalculatorParts::FPresenter;
+    using TCalculatorParts::FRegisters;
+    using TKeyInput::ChangeMemory;
+
     void ShowRounded(TResultViewType Mode, int Digits, int Least);
     void ShowInDisplayMode(TResultViewType Mode);
-
-    TExpressionField& FField;
-    TResultDisplay& FDisplay;
-    TCalculatorEvents& FEvents;
-
-    TCalculatorRegisters FRegisters;
-    TVariableDictionary FVariableDictionary;
-    std::vector<std::u16string> FExpressionRecordList;
-    TAppData FAppData;
-    TCalculatorSettings FSettings;
-    std::filesystem::path FSettingsFile;
-    TCalculatorModes FModes;
-
-    TFieldEditor FEditor;
-    TResultPresenter FPresenter;
-    THistoryStore FHistory;
-    TCalcMode FCalcMode;
-    TMemoryActions FMemory;
-    TRealTimeCalculation FRealTimeCalculation;
-    TTypedCommandApplier FCommands;
-    TCalculationFlow FFlow;
-    TKeyInput FKeys;
 };
 
 } // namespace kalvio

@@ -3,6 +3,7 @@
 #include "calculator/KeyInput.h"
 
 #include "calculator/VirtualKey.h"
+#include "engine/FunctionTable.h"
 #include "engine/MojiConvert.h"
 
 #include <string_view>
@@ -10,9 +11,9 @@
 namespace kalvio {
 namespace {
 
-// The functions whose keypad key opens their parenthesis.
 bool OpensParenthesis(TExpressionKey key) {
-    return (key >= ekSin && key <= ekArcTanH) || key == ekLog10 || key == ekLn;
+    const TFunctionRow* row = FindFunctionRow(key);
+    return row != nullptr && row->OpensParenthesis;
 }
 
 // Read as the text conversion reads it, so that the full-width and other forms an input method

@@ -35,6 +35,7 @@ public:
     };
     explicit TKeyInput(const TParts& Parts);
 
+    // Keys from the keypads.
     void PushKey(TExpressionKey Key);
     void PushOperatorKey(TExpressionKey Key);
     void PushCommandKey(TCommandKey Key);
@@ -46,9 +47,13 @@ public:
     // M+ or M-, entering the text first unless a result is on show.
     void ChangeMemory(bool IsPlus);
 
+    // Keyboard. ExpressionEditKeyDown runs before the field applies the key (KeyChar 0 for keys
+    // without a character) and returns true when it swallowed the key; FormKeyDown runs for keys
+    // the field did not swallow.
     bool ExpressionEditKeyDown(std::uint16_t Key, char16_t KeyChar);
     void FormKeyDown(std::uint16_t Key);
 
+    // Double-clicks in the panels. Index -1 recalls `Text` instead of a history entry.
     void RecallHistoryEntry(int Index, const std::u16string& Text);
     void InsertVariableName(const std::u16string& Text);
     void RecallExpressionRecord(const std::u16string& Text);

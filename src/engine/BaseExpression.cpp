@@ -59,7 +59,7 @@ constexpr TBaseExpression::TTokenClasses MakeTokenClasses(TBaseExpression::TToke
         } else if (key == ekMultiPriority2) {
             tokenClass = ekOperator6;
         } else if (key == ekRParen || key == ekComma ||
-                   IsKeyInRange(key, ekLParen, ekVariableEnd)) {
+                   IsKeyInRange(key, ekLParen, ekVariableEnd) || IsFunctionKey(key)) {
             tokenClass = key;
         } else if (rows.HasSexagesimalAndRoot && key == ekDms) {
             tokenClass = ekNumber;

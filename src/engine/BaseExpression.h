@@ -87,8 +87,8 @@ public:
     };
     // The token class of every key under a set of rows: ekNumber where a number starts, ekPlus
     // for a sign (a number when a number key follows, else skipped), ekOperator1..6 for the
-    // operators, the key itself for ")", ",", "(" to the registers and the rows' own keys,
-    // ekOthers for the rest.
+    // operators, the key itself for ")", ",", "(" to the registers, every function key and the
+    // rows' own keys, ekOthers for the rest.
     using TTokenClasses = std::array<TExpressionKey, 256>;
     static const TTokenClasses& TokenClasses(TTokenRows rows);
 

@@ -48,6 +48,11 @@ const TPackedBcd& TBcdExpression::Pi() const {
     return DecimalPi();
 }
 
+TPackedBcd TBcdExpression::CallFunction(const TFunctionRow& row) {
+    const TArguments arguments = ReadArguments(row.Form);
+    return row.Decimal(arguments.X, arguments.Y);
+}
+
 // Most literals are a few digits, read from their keys; any other is read through its text, and
 // an invalid text raises the decimal library's error, not a syntax error.
 void TBcdExpression::ReadNumber() {

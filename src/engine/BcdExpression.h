@@ -12,8 +12,9 @@ namespace kalvio {
 // Evaluates a key list in 64-digit decimal arithmetic with the grammar of TExpression (same
 // levels, tokens and implicit multiplication) but far fewer operations: numbers, + - x /, DIV
 // and MOD on 32-bit integers, whole-number powers, the postfix square, cube, reciprocal,
-// factorial and percent, parentheses and pi. Every function key, the root operator, degree input
-// and the coordinate conversions are syntax errors. Quotients keep 10 decimals, cut (BcdDivide).
+// factorial and percent, parentheses, pi, and the function keys whose row (FunctionTable.h) has
+// a decimal value. Every other function key, the root operator, degree input and the
+// coordinate conversions are syntax errors. Quotients keep 10 decimals, cut (BcdDivide).
 //
 // Failures: EExpressionError for the grammar and the domain errors; the decimal library's
 // EBcdException (an invalid number text, a division by zero, negative powers beyond the work
@@ -44,12 +45,22 @@ public:
     const TPackedBcd& Checked(const TPackedBcd& value) const { return value; }
     const TPackedBcd& Pi() const;
     void StartEvaluation() { FPowerBudget = TBcdPowerBudget(); }
-    TPackedBcd ExtraFactor() { RaiseError(enSyntaxError); }
+    // A function key's call, where its row has a decimal value. The refusal stays inline and
+    // ahead of the call: raised in a frame of its own, or behind more calls, it would cost more
+    // unwinding.
+    TPackedBcd ExtraFactor() {
+        const TFunctionRow* row = FindFunctionRow(Token);
+        if (row != nullptr && row->Decimal != nullptr) [[unlikely]] {
+            return CallFunction(*row);
+        }
+        RaiseError(enSyntaxError);
+    }
 
 protected:
     void ReadNumber() override;
 
 private:
+    TPackedBcd CallFunction(const TFunctionRow& row);
     TPackedBcd Factorial(const TPackedBcd& x);
 
     // Shared by the powers of one Calc.

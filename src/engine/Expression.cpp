@@ -2,17 +2,12 @@
 
 #include "engine/Expression.h"
 
-#include "engine/DoubleDouble.h"
 #include "engine/ExpressionGrammar.inl"
-#include "engine/InverseTrigonometry.h"
-#include "engine/Trigonometry.h"
+#include "engine/FunctionTable.h"
 
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -20,35 +15,8 @@ namespace kalvio {
 
 namespace {
 
-constexpr double kPi = RealPi;
-constexpr double kHalfPi = 1.5707963267948966;
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kGradToRad = 0.015707963267948967;
-constexpr double kMaxTrigRadians = 200000000;
-
 bool IsDigit(char16_t ch) {
     return ch >= u'0' && ch <= u'9';
-}
-
-// Whether q, rounded to 15 significant digits, is an integer. Values clearly away from an
-// integer skip the text round trip.
-bool IsIntegralAt15Digits(double q) {
-    if (q == 0) {
-        return true;
-    }
-    if (std::fabs(q - std::nearbyint(q)) > 1E-13 * std::fabs(q)) {
-        return false;
-    }
-    std::array<char, 40> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%.15g", q);
-    const double rounded = std::strtod(buffer.data(), nullptr);
-    return std::trunc(rounded) == rounded;
-}
-
-// Equality with the platform's default tolerance: 1E-12 relative, at least 1E-12.
-bool SameValue(double a, double b) {
-    const double epsilon = std::fmax(std::fmin(std::fabs(a), std::fabs(b)) * 1E-12, 1E-12);
-    return std::fabs(a - b) <= epsilon;
 }
 
 bool IsDmsDigitKey(TExpressionKey key) {
@@ -150,145 +118,27 @@ double TExpression::Factorial(double x) {
     return result;
 }
 
-// The primaries of the double engine beyond the shared ones; checked by the grammar's Factor.
+// A function key's call, the one primary of the double engine beyond the shared ones; checked
+// by the grammar's Factor.
 double TExpression::ExtraFactor() {
-    const TExpressionKey token = Token;
-    switch (token) {
-    case ekHex:
-    case ekBin:
-        return ReadHexOrBinNumber(token == ekHex);
-    case ekLogXY:
-    case ekRoundOff: {
-        NextToken();
-        const double a = EvalSum();
-        const double b = EvalSum();
-        if (Token == ekRParen) {
-            NextToken();
-        }
-        return token == ekLogXY ? LogRatio(a, b) : RoundOff(a, b);
+    const TFunctionRow* row = FindFunctionRow(Token);
+    if (row == nullptr) {
+        RaiseError(enSyntaxError);
     }
-    case ekLogN: {
-        NextToken();
-        const double a = EvalImplicitProduct();
-        NextToken();
-        const double b = EvalImplicitProduct();
-        return LogRatio(a, b);
+    if (IsDigitsForm(row->Form)) {
+        const double bits = ReadHexOrBinNumber(row->Form == TFunctionForm::HexDigits);
+        return row->Double(bits, 0, FAngleMode);
     }
-    default:
-        if (token < ekSin || token > ekFloor) {
-            RaiseError(enSyntaxError);
-        }
-        NextToken();
-        return FunctionValue(token);
-    }
-}
-
-// The one-argument functions; the function's own token has been consumed.
-double TExpression::FunctionValue(TExpressionKey function) {
-    const double x = EvalImplicitProduct();
-    switch (function) {
-    case ekSqrt:
-        return std::sqrt(x);
-    case ekLog10:
-        return ScaledLog(x, Log10E);
-    case ekLn:
-    case ekLogE:
-        return NaturalLog(x);
-    case ekLog2:
-        return ScaledLog(x, Log2E);
-    case ekExp10:
-        return RealPower(10, x);
-    case ekExp:
-        return Exponential(x);
-    case ekAbs:
-        return std::fabs(x);
-    case ekInt:
-        return std::trunc(x);
-    case ekFrac:
-        return x - std::trunc(x);
-    case ekCeil:
-        return std::ceil(x) + 0.0;
-    case ekFloor:
-        return std::floor(x) + 0.0;
-    default: // ekSin .. ekArcTanH
-        return EvalTrig(function, x);
-    }
+    const TArguments arguments = ReadArguments(row->Form);
+    return row->Double(arguments.X, arguments.Y, FAngleMode);
 }
 
 double TExpression::EvalTrig(TExpressionKey function, double x) {
-    const bool isTrig = function == ekSin || function == ekCos || function == ekTan;
-    // The limit is on the radians; degrees and grads are reduced in their own unit.
-    double radians = x;
-    if (isTrig) {
-        if (FAngleMode == atDeg) {
-            radians *= kDegToRad;
-        } else if (FAngleMode == atGrad) {
-            radians *= kGradToRad;
-        }
-        if (std::fabs(radians) > kMaxTrigRadians) {
-            RaiseError(enNanError);
-        }
-    }
-    // Only radians need the test of x / pi: in degrees and grads the zeros come out exact.
-    const bool isRadians = FAngleMode == atRad;
-    double result = 0;
-    switch (function) {
-    case ekSin:
-        result = isRadians && IsIntegralAt15Digits(x / kPi) ? 0 : Sine(x, FAngleMode);
-        break;
-    case ekCos:
-        result = isRadians && IsIntegralAt15Digits((x - kHalfPi) / kPi) ? 0 : Cosine(x, FAngleMode);
-        break;
-    case ekTan:
-        if (std::fabs(Cosine(x, FAngleMode)) <= 1E-15) {
-            RaiseError(enInfinityError);
-        }
-        result = Tangent(x, FAngleMode);
-        break;
-    case ekArcSin:
-        result = ArcSine(x, FAngleMode);
-        break;
-    case ekArcCos:
-        result = ArcCosine(x, FAngleMode);
-        break;
-    case ekArcTan:
-        result = ArcTangent(x, FAngleMode);
-        break;
-    case ekSinH:
-        result = HyperbolicSine(x);
-        break;
-    case ekCosH:
-        result = std::fabs(x) <= RealResidue ? 1 : HyperbolicCosine(x);
-        break;
-    case ekTanH:
-        result = HyperbolicTangent(x);
-        break;
-    case ekArcSinH:
-        result = ArcSinH(x);
-        break;
-    case ekArcCosH:
-        result = ArcCosH(x);
-        break;
-    default: // ekArcTanH
-        if (SameValue(x, 1)) {
-            result = std::numeric_limits<double>::infinity();
-        } else if (SameValue(x, -1)) {
-            result = -std::numeric_limits<double>::infinity();
-        } else {
-            result = ArcTanH(x);
-        }
-        break;
-    }
-    Checked(result);
-    // Residue at a zero of the function (tan 180°), not a small value (arctan 1E-15).
-    const double snap = function == ekSin ? 1E-99 : 1E-14;
-    const bool isResidue =
-        std::fabs(result) <= snap && std::fabs(result) <= RealResidue * std::fabs(radians);
-    return isResidue ? 0 : result;
+    return Checked(FindFunctionRow(function)->Double(x, 0, FAngleMode));
 }
 
-// HEX and BIN literals: the digits follow the function key, optionally in parentheses. HEX reads
-// up to 32 bits in two's complement (FFFFFFFF is -1); so does BIN.
+// HEX and BIN literals: the digits follow the function key, optionally in parentheses; their
+// unsigned value, of up to 32 bits.
 double TExpression::ReadHexOrBinNumber(bool isHex) {
     const TExpressionKey first = C;
     if (first == ekLParen) {
@@ -320,7 +170,7 @@ double TExpression::ReadHexOrBinNumber(bool isHex) {
         if (!valid) {
             RaiseError(enSyntaxError);
         }
-        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+        value = static_cast<double>(bits);
         Token = ekNumber;
     }
     if (first == ekLParen) {

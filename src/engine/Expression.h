@@ -16,7 +16,7 @@ namespace kalvio {
 // Infinities and NaNs are allowed to arise and are turned into enInfinityError / enNanError at
 // the end of every grammar level and of every primary; an integer quotient or remainder by zero
 // throws EIntegerDivisionError. Beyond the shared grammar it reads degree-minute-second numbers
-// and the root operator, and knows the functions, HEX, BIN, LOGXY, ROUNDOFF and LOGN.
+// and the root operator, and evaluates every function key by its row (FunctionTable.h).
 class TExpression : public TExpressionGrammar<TExpression, double> {
 public:
     TExpression() { AddTokenRows({.HasSexagesimalAndRoot = true}); }
@@ -63,7 +63,8 @@ protected:
     // Also reads a sexagesimal number that starts with ekDms.
     void ReadNumber() override;
 
-    // A trigonometric or hyperbolic function of x in the angle unit, exactly 0 at its zeros.
+    // A trigonometric or hyperbolic function of x in the angle unit, exactly 0 at its zeros;
+    // raises for an infinity or a NaN.
     double EvalTrig(TExpressionKey function, double x);
 
 private:
@@ -73,7 +74,6 @@ private:
     }
     double ReadDms(std::string_view First);
     double ReadHexOrBinNumber(bool isHex);
-    double FunctionValue(TExpressionKey function);
     double TextToNumber(std::string_view text);
     double Factorial(double x);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/BaseExpression.h"
+#include "engine/FunctionTable.h"
 
 #include <concepts>
 #include <cstdint>
@@ -20,8 +21,9 @@ namespace kalvio {
 //                           gives the value back unchanged
 //   Pi()                    the value of the π key
 //   StartEvaluation()       resets what one evaluation shares, before the first token
-//   ExtraFactor()           a primary the grammar does not know (functions, HEX, ...); the
-//                           current token starts it; a syntax error when the engine has none
+//   ExtraFactor()           a primary the grammar does not know: a function key, the current
+//                           token, evaluated by its row (FunctionTable.h) with the arguments
+//                           ReadArguments gives; a syntax error where the engine has none
 template <typename TEngine, typename TNumber>
 concept CExpressionEngine = requires(TEngine& engine, const TNumber& a, const TNumber& b,
                                      TExpressionKey op, bool isRemainder) {
@@ -71,6 +73,14 @@ protected:
 
     TNumber EvalSum() { return EvalFrom(lvSum); }
     TNumber EvalImplicitProduct() { return EvalFrom(lvImplicitProduct); }
+
+    // The arguments of the function key that is the current token, read in its form; Y stays
+    // zero in the form with one. The digit forms are the engine's to read.
+    struct TArguments {
+        TNumber X{};
+        TNumber Y{};
+    };
+    TArguments ReadArguments(TFunctionForm form);
 
     // The number read last by ReadNumber.
     TNumber Value{};

@@ -142,6 +142,31 @@ void TExpressionGrammar<TEngine, TNumber>::ApplyLevel(TLevel level, TNumber& val
 }
 
 template <typename TEngine, typename TNumber>
+auto TExpressionGrammar<TEngine, TNumber>::ReadArguments(TFunctionForm form) -> TArguments {
+    TArguments arguments;
+    NextToken();
+    switch (form) {
+    case TFunctionForm::Pair:
+        // The first sum reads "(x," as a parenthesis that the comma closes.
+        arguments.X = EvalSum();
+        arguments.Y = EvalSum();
+        if (Token == ekRParen) {
+            NextToken();
+        }
+        break;
+    case TFunctionForm::TwoProducts:
+        arguments.X = EvalImplicitProduct();
+        NextToken();
+        arguments.Y = EvalImplicitProduct();
+        break;
+    default: // Unary
+        arguments.X = EvalImplicitProduct();
+        break;
+    }
+    return arguments;
+}
+
+template <typename TEngine, typename TNumber>
 TNumber TExpressionGrammar<TEngine, TNumber>::Factor() {
     TNumber value{};
     switch (Token) {

@@ -2,14 +2,16 @@
 
 #include "engine/ExpressionKey.h"
 
+#include "engine/FunctionTable.h"
+
 #include <array>
 
 namespace kalvio {
 
 namespace {
 
-constexpr std::array<std::u16string_view, ekExressionKeyEnd + 1> MakeKeyTexts() {
-    std::array<std::u16string_view, ekExressionKeyEnd + 1> texts{};
+constexpr std::array<std::u16string_view, ekAddedFunctionEnd + 1> MakeKeyTexts() {
+    std::array<std::u16string_view, ekAddedFunctionEnd + 1> texts{};
     for (auto& text : texts) {
         text = u"";
     }
@@ -73,35 +75,9 @@ constexpr std::array<std::u16string_view, ekExressionKeyEnd + 1> MakeKeyTexts() 
     texts[ekHexE] = u"E";
     texts[ekHexF] = u"F";
     texts[ekLParen] = u"(";
-    texts[ekSin] = u"sin";
-    texts[ekCos] = u"cos";
-    texts[ekTan] = u"tan";
-    texts[ekArcSin] = u"arcsin";
-    texts[ekArcCos] = u"arccos";
-    texts[ekArcTan] = u"arctan";
-    texts[ekSinH] = u"sinh";
-    texts[ekCosH] = u"cosh";
-    texts[ekTanH] = u"tanh";
-    texts[ekArcSinH] = u"arcsinh";
-    texts[ekArcCosH] = u"arccosh";
-    texts[ekArcTanH] = u"arctanh";
-    texts[ekSqrt] = u"\u221A";
-    texts[ekLog10] = u"log";
-    texts[ekLn] = u"ln";
-    texts[ekLogE] = u"loge";
-    texts[ekLogN] = u"log";
-    texts[ekLog2] = u"log2";
-    texts[ekLogXY] = u"logxy";
-    texts[ekExp10] = u"10";
-    texts[ekExp] = u"e";
-    texts[ekAbs] = u"abs";
-    texts[ekInt] = u"int";
-    texts[ekFrac] = u"frac";
-    texts[ekCeil] = u"ceil";
-    texts[ekFloor] = u"floor";
-    texts[ekRoundOff] = u"roundoff";
-    texts[ekHex] = u"hex";
-    texts[ekBin] = u"bin";
+    for (const TFunctionRow& row : FunctionRows) {
+        texts[row.Key] = row.Text;
+    }
     texts[ekPi] = u"\u03C0";
     texts[ekAns] = u"Ans";
     texts[ekPreAns] = u"PreAns";
@@ -119,7 +95,7 @@ constexpr auto kKeyTexts = MakeKeyTexts();
 } // namespace
 
 std::u16string_view KeyTextView(TExpressionKey key) {
-    if (key > ekExressionKeyEnd) {
+    if (key > ekAddedFunctionEnd) {
         return {};
     }
     return kKeyTexts[key];

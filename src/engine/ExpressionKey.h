@@ -150,6 +150,10 @@ enum TExpressionKey : std::uint8_t {
     ekVarGTCount,
     ekVariableEnd,
     ekExressionKeyEnd,
+    // Function keys added after the values above were fixed: a run of their own, so that no
+    // fixed value moves. Each has a row in FunctionRows (FunctionTable.h).
+    ekAddedFunctionStart,
+    ekAddedFunctionEnd,
 };
 
 static_assert(ekExressionKeyEnd == 129, "the key values are fixed");
@@ -191,7 +195,8 @@ constexpr bool IsSignKey(TExpressionKey key) {
     return key == ekPlus || key == ekMinus;
 }
 constexpr bool IsFunctionKey(TExpressionKey key) {
-    return IsKeyInRange(key, ekSin, ekVariable);
+    return IsKeyInRange(key, ekSin, ekVariable) ||
+           (key > ekAddedFunctionStart && key < ekAddedFunctionEnd);
 }
 constexpr bool IsVariableKey(TExpressionKey key) {
     return IsKeyInRange(key, ekPi, ekVarGTCount);

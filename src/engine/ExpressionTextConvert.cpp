@@ -3,6 +3,7 @@
 #include "engine/ExpressionTextConvert.h"
 
 #include "engine/AsciiTable.h"
+#include "engine/FunctionTable.h"
 #include "engine/LetterTable.h"
 #include "engine/MojiConvert.h"
 
@@ -16,52 +17,54 @@
 namespace kalvio {
 namespace {
 
-using TKeywordEntry = std::pair<std::u16string_view, TExpressionKey>;
+// A keyword and its key; after a key of the hexadecimal digit form the digits may hold A-F.
+struct TKeywordEntry {
+    std::u16string_view Name;
+    TExpressionKey Key = ekNil;
+    bool TakesHexDigits = false;
+};
 
-// Sorted by name for binary search.
-constexpr std::array<TKeywordEntry, 34> KeywordTable{{
-    {u"ABS", ekAbs},
-    {u"ANS", ekAns},
-    {u"ARCCOS", ekArcCos},
-    {u"ARCCOSH", ekArcCosH},
-    {u"ARCSIN", ekArcSin},
-    {u"ARCSINH", ekArcSinH},
-    {u"ARCTAN", ekArcTan},
-    {u"ARCTANH", ekArcTanH},
-    {u"BIN", ekBin},
-    {u"CEIL", ekCeil},
-    {u"COS", ekCos},
-    {u"COSH", ekCosH},
-    {u"EXP", ekExp},
-    {u"FLOOR", ekFloor},
-    {u"FRAC", ekFrac},
-    {u"GT", ekVarGT},
-    {u"GTCOUNT", ekVarGTCount},
-    {u"HEX", ekHex},
-    {u"INT", ekInt},
-    {u"LN", ekLn},
-    {u"LOG", ekLog10},
-    {u"LOGE", ekLn},
-    {u"LOGXY", ekLogXY},
-    {u"M", ekVarM},
-    {u"MCOUNT", ekVarMCount},
-    {u"PI", ekPi},
-    {u"PREANS", ekPreAns},
-    {u"ROUNDOFF", ekRoundOff},
-    {u"SIN", ekSin},
-    {u"SINH", ekSinH},
-    {u"SQRT", ekSqrt},
-    {u"TAN", ekTan},
-    {u"TANH", ekTanH},
-    {u"\u03C0", ekPi},
-}};
+// The keywords that are no function key's own: the registers, pi, and LOGE, another name of LN.
+constexpr TKeywordEntry OtherKeywords[] = {
+    {u"ANS", ekAns}, {u"GT", ekVarGT},      {u"GTCOUNT", ekVarGTCount},
+    {u"LOGE", ekLn}, {u"M", ekVarM},        {u"MCOUNT", ekVarMCount},
+    {u"PI", ekPi},   {u"PREANS", ekPreAns}, {u"\u03C0", ekPi},
+};
 
-static_assert(std::is_sorted(KeywordTable.begin(), KeywordTable.end(),
-                             [](const TKeywordEntry& a, const TKeywordEntry& b) {
-                                 return a.first < b.first;
-                             }));
+constexpr std::size_t KeywordCount =
+    std::size(OtherKeywords) + static_cast<std::size_t>(std::count_if(
+                                   std::begin(FunctionRows), std::end(FunctionRows),
+                                   [](const TFunctionRow& row) { return !row.Keyword.empty(); }));
 
-constexpr std::size_t LongestKeyword = 8;
+constexpr bool ByName(const TKeywordEntry& a, const TKeywordEntry& b) {
+    return a.Name < b.Name;
+}
+
+// Every keyword, sorted by name for the lookup by first letter.
+constexpr std::array<TKeywordEntry, KeywordCount> KeywordTable = [] {
+    std::array<TKeywordEntry, KeywordCount> table{};
+    auto entry = std::copy(std::begin(OtherKeywords), std::end(OtherKeywords), table.begin());
+    for (const TFunctionRow& row : FunctionRows) {
+        if (!row.Keyword.empty()) {
+            *entry++ = {row.Keyword, row.Key, row.Form == TFunctionForm::HexDigits};
+        }
+    }
+    std::sort(table.begin(), table.end(), ByName);
+    return table;
+}();
+
+static_assert(std::adjacent_find(KeywordTable.begin(), KeywordTable.end(),
+                                 [](const TKeywordEntry& a, const TKeywordEntry& b) {
+                                     return a.Name == b.Name;
+                                 }) == KeywordTable.end(),
+              "a keyword names one key");
+
+constexpr std::size_t LongestKeyword =
+    std::max_element(KeywordTable.begin(), KeywordTable.end(),
+                     [](const TKeywordEntry& a, const TKeywordEntry& b) {
+                         return a.Name.size() < b.Name.size();
+                     })
+        ->Name.size();
 
 constexpr std::size_t LetterCount = 26;
 
@@ -73,7 +76,7 @@ constexpr std::array<std::size_t, LetterCount + 1> KeywordStarts = [] {
         const auto first = static_cast<char16_t>(u'A' + letter);
         starts[letter] = static_cast<std::size_t>(
             std::find_if(KeywordTable.begin(), KeywordTable.end(),
-                         [first](const TKeywordEntry& entry) { return entry.first[0] >= first; }) -
+                         [first](const TKeywordEntry& entry) { return entry.Name[0] >= first; }) -
             KeywordTable.begin());
     }
     return starts;
@@ -91,10 +94,6 @@ std::span<const TKeywordEntry> KeywordsStartingWith(char16_t first) {
     const auto letter = static_cast<std::size_t>(first - u'A');
     return table.subspan(KeywordStarts[letter], KeywordStarts[letter + 1] - KeywordStarts[letter]);
 }
-
-static_assert(std::all_of(KeywordTable.begin(), KeywordTable.end(), [](const TKeywordEntry& entry) {
-    return entry.first.size() <= LongestKeyword;
-}));
 
 // The key of a character that stands for itself, or ekNil.
 constexpr TExpressionKey CharacterKey(char16_t ch) {
@@ -203,18 +202,23 @@ TExpressionKey DigitKey(int digit) {
     return static_cast<TExpressionKey>(ek0 + digit);
 }
 
+const TKeywordEntry* FindKeywordEntry(std::u16string_view name) {
+    if (name.empty() || name.size() > LongestKeyword) {
+        return nullptr;
+    }
+    for (const TKeywordEntry& entry : KeywordsStartingWith(name.front())) {
+        if (entry.Name == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::optional<TExpressionKey> FindKeyword(std::u16string_view name) {
-    if (name.empty() || name.size() > LongestKeyword) {
-        return std::nullopt;
-    }
-    for (const TKeywordEntry& entry : KeywordsStartingWith(name.front())) {
-        if (entry.first == name) {
-            return entry.second;
-        }
-    }
-    return std::nullopt;
+    const TKeywordEntry* entry = FindKeywordEntry(name);
+    return entry != nullptr ? std::optional(entry->Key) : std::nullopt;
 }
 
 bool IsVariableName(std::u16string_view name) {
@@ -365,10 +369,10 @@ bool TExpressionTextConvert::ReadWord() {
         ++ExpressionIndex;
     }
     const std::u16string_view text(FExpressionText);
-    if (const std::optional<TExpressionKey> keyword =
-            FindKeyword(text.substr(start, ExpressionIndex - start))) {
-        FKeyList.push_back(*keyword);
-        if (*keyword == ekHex) {
+    if (const TKeywordEntry* keyword =
+            FindKeywordEntry(text.substr(start, ExpressionIndex - start))) {
+        FKeyList.push_back(keyword->Key);
+        if (keyword->TakesHexDigits) {
             ReadHexDigits();
         }
         return true;
@@ -399,7 +403,8 @@ bool TExpressionTextConvert::ReadWord() {
     return false;
 }
 
-// After HEX: digits and A-F (and "(" and spaces) up to the first other character.
+// After HEX (a key of the hexadecimal digit form): digits and A-F (and "(" and spaces) up to the
+// first other character.
 void TExpressionTextConvert::ReadHexDigits() {
     while (ExpressionIndex < FExpressionText.size()) {
         const char16_t ch = FExpressionText[ExpressionIndex];

@@ -2,6 +2,8 @@
 
 #include "ui/keypads/FunctionKeyTable.h"
 
+#include "engine/FunctionTable.h"
+
 #include <algorithm>
 #include <iterator>
 #include <utility>
@@ -36,9 +38,10 @@ TFunctionKeyLayers DefaultFunctionKeyLayers() {
 
 namespace {
 
-// One row per key of the layers: the caption where it is not the key's text (the style completes
-// it with a raised text), the style, and the style while its latch is on (SHIFT and hyp light
-// up); then the name for screen readers and tooltips, and the keys that do the same.
+// One row per key of the layers that is no function key (a function key's face is in its row of
+// FunctionRows): the caption where it is not the key's text (the style completes it with a
+// raised text), the style, and the style while its latch is on (SHIFT and hyp light up); then
+// the name for screen readers and tooltips, and the keys that do the same.
 struct TFunctionKeyRow {
     TExpressionKey Key;
     const char16_t* Caption;
@@ -60,24 +63,9 @@ constexpr TFunctionKeyRow FunctionKeyRows[] = {
     {ekMC, nullptr, "KeyBtnStyle", nullptr, u"メモリークリア", u"Shift+Ctrl+Alt+M"},
     {ekPower, nullptr, "KeyBtnStyle", nullptr, u"べき乗", u"^"},
     {ekReciprocal, u"X", "PowerReciprocalBtnStyle", nullptr, u"逆数", u""},
-    {ekSqrt, nullptr, "KeyBtnStyle", nullptr, u"平方根", u""},
     {ekSquare, u"X", "Power2BtnStyle", nullptr, u"2乗", u""},
     {ekCube, u"X", "Power3BtnStyle", nullptr, u"3乗", u""},
-    {ekLog10, nullptr, "KeyBtnStyle", nullptr, u"常用対数", u""},
-    {ekLn, nullptr, "KeyBtnStyle", nullptr, u"自然対数", u""},
     {ekHyp, nullptr, "KeyBtnStyle", "HypBtnStyle", u"双曲線関数", u""},
-    {ekSin, nullptr, "KeyBtnStyle", nullptr, u"正弦", u""},
-    {ekCos, nullptr, "KeyBtnStyle", nullptr, u"余弦", u""},
-    {ekTan, nullptr, "KeyBtnStyle", nullptr, u"正接", u""},
-    {ekArcSin, u"sin", "TrigInvBtnStyle", nullptr, u"逆正弦", u""},
-    {ekArcCos, u"cos", "TrigInvBtnStyle", nullptr, u"逆余弦", u""},
-    {ekArcTan, u"tan", "TrigInvBtnStyle", nullptr, u"逆正接", u""},
-    {ekSinH, nullptr, "KeyBtnStyle", nullptr, u"双曲線正弦", u""},
-    {ekCosH, nullptr, "KeyBtnStyle", nullptr, u"双曲線余弦", u""},
-    {ekTanH, nullptr, "KeyBtnStyle", nullptr, u"双曲線正接", u""},
-    {ekArcSinH, u"sinh", "TrigInvHypBtnStyle", nullptr, u"逆双曲線正弦", u""},
-    {ekArcCosH, u"cosh", "TrigInvHypBtnStyle", nullptr, u"逆双曲線余弦", u""},
-    {ekArcTanH, u"tanh", "TrigInvHypBtnStyle", nullptr, u"逆双曲線正接", u""},
     {ekPi, nullptr, "KeyBtnStyle", nullptr, u"円周率", u""},
     {ekPercent, nullptr, "KeyBtnStyle", nullptr, u"パーセント", u"%"},
 };
@@ -88,23 +76,33 @@ const TFunctionKeyRow* FindRow(TExpressionKey key) {
     return found != std::end(FunctionKeyRows) ? found : nullptr;
 }
 
+// The face of a function key, or the plain face of a key that has no row at all.
+TKeypadFace FunctionFace(TExpressionKey key) {
+    const TFunctionRow* row = FindFunctionRow(key);
+    return row != nullptr ? row->Face : TKeypadFace{};
+}
+
+std::u16string CaptionOr(const char16_t* caption, TExpressionKey key) {
+    return caption != nullptr ? std::u16string(caption) : KeyToText(key);
+}
+
 } // namespace
 
 TFunctionKeyFace FunctionKeyFace(TExpressionKey key, bool isShiftOn, bool isHypOn) {
-    const TFunctionKeyRow* row = FindRow(key);
-    if (row == nullptr) {
-        return {KeyToText(key), "KeyBtnStyle"};
+    if (const TFunctionKeyRow* row = FindRow(key)) {
+        const bool isLit = (key == ekShift && isShiftOn) || (key == ekHyp && isHypOn);
+        return {CaptionOr(row->Caption, key), isLit ? row->LitStyleName : row->StyleName};
     }
-    const bool isLit = (key == ekShift && isShiftOn) || (key == ekHyp && isHypOn);
-    return {row->Caption != nullptr ? std::u16string(row->Caption) : KeyToText(key),
-            isLit ? row->LitStyleName : row->StyleName};
+    const TKeypadFace face = FunctionFace(key);
+    return {CaptionOr(face.Caption, key), face.StyleName};
 }
 
 TKeyDescription FunctionKeyDescription(TExpressionKey key) {
-    const TFunctionKeyRow* row = FindRow(key);
+    if (const TFunctionKeyRow* row = FindRow(key)) {
+        return {row->Name, row->Shortcut};
+    }
     // A key put on the keypad by a layer of its own: its text says what it inserts.
-    return row != nullptr ? TKeyDescription{row->Name, row->Shortcut}
-                          : TKeyDescription{KeyToText(key), {}};
+    return {CaptionOr(FunctionFace(key).Name, key), {}};
 }
 
 } // namespace kalvio
