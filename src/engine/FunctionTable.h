@@ -264,9 +264,10 @@ constexpr bool IsKeyword(std::u16string_view keyword) {
 constexpr bool IsComplete() {
     std::array<int, 256> rows{};
     for (const TFunctionRow& row : FunctionRows) {
+        // (Whether Double is set is left to the tests: under the address sanitizer a
+        // function's address is no constant.)
         if (!IsFunctionKey(row.Key) || row.Key == ekVariable || row.Text.empty() ||
-            row.Double == nullptr || !IsKeyword(row.Keyword) ||
-            (IsDigitsForm(row.Form) && row.Decimal != nullptr)) {
+            !IsKeyword(row.Keyword) || (IsDigitsForm(row.Form) && row.Decimal != nullptr)) {
             return false;
         }
         ++rows[row.Key];

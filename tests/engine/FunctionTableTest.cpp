@@ -41,6 +41,7 @@ std::u16string Lower(std::u16string_view keyword) {
 // shows its text.
 TEST(FunctionTable, EveryKeywordTypesItsKeyWhichShowsItsText) {
     for (const TFunctionRow& row : FunctionRows) {
+        EXPECT_NE(row.Double, nullptr) << int(row.Key);
         EXPECT_EQ(KeyToText(row.Key), row.Text) << int(row.Key);
         if (!row.Keyword.empty()) {
             EXPECT_EQ(ConvertText(Lower(row.Keyword) + u"(2)"),
