@@ -3,6 +3,7 @@
 #include "calculator/TypedCommand.h"
 
 #include "engine/MojiConvert.h"
+#include "state/SettingsSchema.h"
 
 #include <array>
 #include <utility>
@@ -58,8 +59,8 @@ bool ReadSignedInteger(std::u16string_view text, int& value) {
     return true;
 }
 
-TTypedCommand DigitCommand(TTypedCommandKind kind, std::u16string_view text, int minimum) {
-    if (text.size() != 5 || !IsDigit(text[4]) || text[4] - u'0' < minimum) {
+TTypedCommand DigitCommand(TTypedCommandKind kind, std::u16string_view text, TSettingRange range) {
+    if (text.size() != 5 || !IsDigit(text[4]) || !range.Contains(text[4] - u'0')) {
         return {};
     }
     return {kind, text[4] - u'0', {}};
@@ -97,10 +98,10 @@ TTypedCommand ParseTypedCommand(std::u16string_view text) {
     }
     const std::u16string_view name = text.substr(1, 3);
     if (name == u"FIX") {
-        return DigitCommand(tcFix, text, 0);
+        return DigitCommand(tcFix, text, FixDigitsRange);
     }
     if (name == u"SCI") {
-        return DigitCommand(tcSci, text, 2);
+        return DigitCommand(tcSci, text, SciDigitsRange);
     }
     int shift = 0;
     if (name == u"ENG" && ReadSignedInteger(text.substr(4), shift)) {
