@@ -47,11 +47,10 @@ double Rounded(TScaled scaled) {
 TScaled ScaledExp(TDoubleDouble a) {
     constexpr TDoubleDouble ln2Over64{0x1.62e42fefa39efp-7, 0x1.abc9e3b39803fp-62};
     constexpr double sixtyFourOverLn2 = 0x1.71547652b82fep+6;
-    constexpr TDoubleDouble sixth{0x1.5555555555555p-3, 0x1.5555555555555p-57};
     const double n = NearestWhole(a.High * sixtyFourOverLn2); // |a| < 2^11
     const TDoubleDouble nHigh = ExactProduct(n, ln2Over64.High);
     const TDoubleDouble nLow = ExactProduct(n, ln2Over64.Low);
-    const TDoubleDouble r = Add(Add(a, {-nHigh.High, -nHigh.Low}), {-nLow.High, -nLow.Low});
+    const TDoubleDouble r = Subtract(Subtract(a, nHigh), nLow);
     const double x = r.High;
     const double square = x * x;
     const double tail =
@@ -59,7 +58,7 @@ TScaled ScaledExp(TDoubleDouble a) {
         (1.0 / 24 +
          x * (1.0 / 120 + x * (1.0 / 720 + x * (1.0 / 5040 + x * (1.0 / 40320 + x / 362880)))));
     const TDoubleDouble exactSquare = ExactProduct(x, x);
-    const TDoubleDouble rSixth = Multiply(r, sixth);
+    const TDoubleDouble rSixth = Multiply(r, Sixth);
     const TDoubleDouble factor = ExactSum(0.5, rSixth.High);
     const TDoubleDouble quadratic = Multiply({exactSquare.High, exactSquare.Low + 2 * x * r.Low},
                                              {factor.High, factor.Low + rSixth.Low});
@@ -133,7 +132,7 @@ TDoubleDouble Divide(TDoubleDouble a, TDoubleDouble b) {
 TDoubleDouble SquareRoot(TDoubleDouble a) {
     const double root = std::sqrt(a.High);
     const TDoubleDouble rootSquare = ExactProduct(root, root);
-    const TDoubleDouble rest = Add(a, {-rootSquare.High, -rootSquare.Low});
+    const TDoubleDouble rest = Subtract(a, rootSquare);
     return ExactSum(root, rest.High / (2 * root));
 }
 

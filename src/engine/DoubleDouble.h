@@ -51,6 +51,17 @@ inline TDoubleDouble Add(TDoubleDouble a, TDoubleDouble b) {
     return ExactSum(first.High, first.Low + low.Low);
 }
 
+inline TDoubleDouble Negated(TDoubleDouble a) {
+    return {-a.High, -a.Low};
+}
+
+inline TDoubleDouble Subtract(TDoubleDouble a, TDoubleDouble b) {
+    return Add(a, Negated(b));
+}
+
+// 1/6 to 106 bits, for the third terms of the sine and exponential series.
+inline constexpr TDoubleDouble Sixth{0x1.5555555555555p-3, 0x1.5555555555555p-57};
+
 inline TDoubleDouble Multiply(TDoubleDouble a, TDoubleDouble b) {
     const TDoubleDouble product = ExactProduct(a.High, b.High);
     return ExactSum(product.High, product.Low + (a.High * b.Low + a.Low * b.High));

@@ -19,10 +19,6 @@ constexpr TDoubleDouble kDegreesPerRadian{0x1.ca5dc1a63c1f8p+5, -0x1.1e7ab456405
 constexpr TDoubleDouble kGradsPerRadian{0x1.fd4bbab8b494cp+5, 0x1.1199fd79380f2p-50};
 constexpr TDoubleDouble kThird{0x1.5555555555555p-2, 0x1.5555555555555p-56};
 
-TDoubleDouble Negated(TDoubleDouble a) {
-    return {-a.High, -a.Low};
-}
-
 // arctan t for 0 <= t <= 1 (t may pass 1 by a rounding): arctan c + arctan u with c = k/64 the
 // nearest point of the table and u = (t - c) / (1 + t c), |u| <= 1/128, so that only the first
 // two terms of u's series need more than a double.
@@ -52,7 +48,7 @@ TDoubleDouble AngleOfRatio(TDoubleDouble a, TDoubleDouble b) {
     if (a.High <= b.High) {
         return ArcTanOfFraction(Quotient(a, b));
     }
-    return Add(kHalfPi, Negated(ArcTanOfFraction(Quotient(b, a))));
+    return Subtract(kHalfPi, ArcTanOfFraction(Quotient(b, a)));
 }
 
 double InUnit(TDoubleDouble radians, TAngleType unit) {
@@ -90,7 +86,7 @@ double ArcCosine(double x, TAngleType unit) {
                               : std::numeric_limits<double>::quiet_NaN();
     }
     const TDoubleDouble angle = AngleOfRatio(Complement(magnitude), {magnitude, 0});
-    return InUnit(x < 0 ? Add(kPi, Negated(angle)) : angle, unit);
+    return InUnit(x < 0 ? Subtract(kPi, angle) : angle, unit);
 }
 
 double ArcTangent(double x, TAngleType unit) {
@@ -116,7 +112,7 @@ double PointAngle(double y, double x, TAngleType unit) {
     const double a = std::ldexp(std::fabs(y), -exponent);
     const double b = std::ldexp(std::fabs(x), -exponent);
     const TDoubleDouble angle = AngleOfRatio({a, 0}, {b, 0});
-    return std::copysign(InUnit(std::signbit(x) ? Add(kPi, Negated(angle)) : angle, unit), y);
+    return std::copysign(InUnit(std::signbit(x) ? Subtract(kPi, angle) : angle, unit), y);
 }
 
 } // namespace kalvio

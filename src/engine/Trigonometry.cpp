@@ -250,7 +250,7 @@ TEstimate TangentKernel(double x, double y) {
     const TDoubleDouble value = ExactSum(1, -2 * rest);
     const double bound = std::fabs(rest) * 0x1p-50 + 0x1p-56;
     const bool isNegative = (hx >> 31) != 0;
-    return {isNegative ? TDoubleDouble{-value.High, -value.Low} : value, bound};
+    return {isNegative ? Negated(value) : value, bound};
 }
 
 #include "engine/SineTable.inc"
@@ -265,7 +265,6 @@ bool IsRoundingCertain(TDoubleDouble value, double bound) {
 // sin c + sin c (cos u - 1) + cos c sin u and cos(c + u) = cos c + cos c (cos u - 1) - sin c sin u,
 // where only the leading terms of the series of u need more than a double.
 TDoubleDouble PreciseKernel(double x, double y, bool isSine) {
-    constexpr TDoubleDouble sixth{0x1.5555555555555p-3, 0x1.5555555555555p-57};
     const bool isNegative = x < 0;
     const double magnitude = std::fabs(x);
     const double k = NearestWhole(magnitude * 64);
@@ -278,7 +277,7 @@ TDoubleDouble PreciseKernel(double x, double y, bool isSine) {
                                       -0.5 * square.Low - h * u.Low +
                                           z * z * (1.0 / 24 - z * (1.0 / 720 - z / 40320))};
     const TDoubleDouble cube = ExactProduct(z, h);
-    const TDoubleDouble cubeSixth = Multiply({cube.High, cube.Low + square.Low * h}, sixth);
+    const TDoubleDouble cubeSixth = Multiply({cube.High, cube.Low + square.Low * h}, Sixth);
     const double sineSmall =
         -0.5 * z * u.Low + h * z * z * (1.0 / 120 - z * (1.0 / 5040 - z / 362880));
     const TDoubleDouble sine = Add(u, {-cubeSixth.High, sineSmall - cubeSixth.Low});
@@ -288,10 +287,10 @@ TDoubleDouble PreciseKernel(double x, double y, bool isSine) {
     if (isSine) {
         const TDoubleDouble value =
             Add(sinC, Add(Multiply(sinC, cosineLess), Multiply(cosC, sine)));
-        return isNegative ? TDoubleDouble{-value.High, -value.Low} : value;
+        return isNegative ? Negated(value) : value;
     }
     const TDoubleDouble product = Multiply(sinC, sine);
-    return Add(cosC, Add(Multiply(cosC, cosineLess), {-product.High, -product.Low}));
+    return Add(cosC, Subtract(Multiply(cosC, cosineLess), product));
 }
 
 TDoubleDouble PreciseSineOf(const TReduced& r) {
