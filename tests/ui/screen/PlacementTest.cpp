@@ -2,6 +2,7 @@
 
 #include "KeptScreenshot.h"
 #include "OpenboxSession.h"
+#include "ScreenApplication.h"
 #include "ui/kit/WindowPlacement.h"
 #include "ui/main/MainWin.h"
 #include "ui/panels/BasePanelWin.h"
@@ -49,7 +50,7 @@ protected:
     // a user does), the window is shown and the window manager frames it.
     void Start(const char* scale = "1") {
         setenv("QT_SCALE_FACTOR", scale, 1);
-        FApplication.emplace(FArgumentCount, FArguments);
+        FApplication.Start();
         FWindow = std::make_unique<TMainForm>(SettingsFile().toStdU16String());
         FWindow->SetIsTransitionAnimated(false);
         FMessages = 0;
@@ -74,7 +75,7 @@ protected:
             FWindow->close();
             FWindow.reset();
         }
-        FApplication.reset();
+        FApplication.Stop();
     }
 
     QString SettingsFile() const { return FFolder.filePath(QStringLiteral("Kalvio.ini")); }
@@ -99,10 +100,7 @@ protected:
 
 private:
     TOpenboxDisplay FDisplay{"1280x1024"};
-    int FArgumentCount = 1;
-    char FName[23] = "kalvio_ui_screen_tests";
-    char* FArguments[2] = {FName, nullptr};
-    std::optional<QApplication> FApplication;
+    TScreenApplication FApplication;
     QTemporaryDir FFolder;
     std::unique_ptr<TMainForm> FWindow;
     int FMessages = 0;

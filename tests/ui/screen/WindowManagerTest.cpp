@@ -2,6 +2,7 @@
 
 #include "KeptScreenshot.h"
 #include "OpenboxSession.h"
+#include "ScreenApplication.h"
 #include "ui/dialogs/DialogActions.h"
 #include "ui/kit/WindowPlacement.h"
 #include "ui/main/MainWin.h"
@@ -34,7 +35,7 @@ protected:
         if (const auto missing = FDisplay.Start()) {
             GTEST_SKIP() << *missing;
         }
-        FApplication.emplace(FArgumentCount, FArguments);
+        FApplication.Start();
         Start();
     }
     void TearDown() override {
@@ -76,10 +77,7 @@ protected:
 
 private:
     TOpenboxDisplay FDisplay{"1280x800"};
-    int FArgumentCount = 1;
-    char FName[23] = "kalvio_ui_screen_tests";
-    char* FArguments[2] = {FName, nullptr};
-    std::optional<QApplication> FApplication;
+    TScreenApplication FApplication;
     QTemporaryDir FFolder;
     std::unique_ptr<TMainForm> FWindow;
 };

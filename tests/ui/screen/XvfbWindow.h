@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "ScreenApplication.h"
 #include "XvfbServer.h"
 #include "ui/main/MainWin.h"
 
@@ -30,7 +31,7 @@ public:
     TMainForm& Show(QPoint position) {
         setenv("DISPLAY", FServer.Display().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        FApplication.emplace(FArgumentCount, FArguments);
+        FApplication.Start();
         FWindow.emplace(std::filesystem::path(FFolder.filePath("Kalvio.ini").toStdU16String()));
         FWindow->FormShow();
         FWindow->move(position);
@@ -40,10 +41,7 @@ public:
 
 private:
     TXvfbServer FServer;
-    int FArgumentCount = 1;
-    char FName[23] = "kalvio_ui_screen_tests";
-    char* FArguments[2] = {FName, nullptr};
-    std::optional<QApplication> FApplication;
+    TScreenApplication FApplication;
     QTemporaryDir FFolder;
     std::optional<TMainForm> FWindow;
 };
