@@ -14,6 +14,15 @@ void RunValueText(benchmark::State& state, TCalcResultViewer& viewer) {
     }
 }
 
+// A double shown in a mode with a number of digits (the decimals of Fix, the digits of Sci).
+void RunModeText(benchmark::State& state, kalvio::TResultViewType mode, int digits, double value) {
+    TCalcResultViewer viewer;
+    viewer.SetViewMode(mode);
+    viewer.SetDigitNumber(digits);
+    viewer.SetValue(value);
+    RunValueText(state, viewer);
+}
+
 void BM_ValueTextNormal(benchmark::State& state) {
     TCalcResultViewer viewer;
     viewer.SetValue(1234.56789012345);
@@ -30,11 +39,7 @@ void BM_ValueTextNormalGrouped(benchmark::State& state) {
 BENCHMARK(BM_ValueTextNormalGrouped);
 
 void BM_ValueTextFix(benchmark::State& state) {
-    TCalcResultViewer viewer;
-    viewer.SetViewMode(kalvio::vtFix);
-    viewer.SetDigitNumber(4);
-    viewer.SetValue(1234.56789012345);
-    RunValueText(state, viewer);
+    RunModeText(state, kalvio::vtFix, 4, 1234.56789012345);
 }
 BENCHMARK(BM_ValueTextFix);
 
@@ -59,20 +64,12 @@ void BM_ValueTextDecimalNormal(benchmark::State& state) {
 BENCHMARK(BM_ValueTextDecimalNormal);
 
 void BM_ValueTextFixTypedHalf(benchmark::State& state) {
-    TCalcResultViewer viewer;
-    viewer.SetViewMode(kalvio::vtFix);
-    viewer.SetDigitNumber(2);
-    viewer.SetValue(2.675);
-    RunValueText(state, viewer);
+    RunModeText(state, kalvio::vtFix, 2, 2.675);
 }
 BENCHMARK(BM_ValueTextFixTypedHalf);
 
 void BM_ValueTextSci(benchmark::State& state) {
-    TCalcResultViewer viewer;
-    viewer.SetViewMode(kalvio::vtSci);
-    viewer.SetDigitNumber(5);
-    viewer.SetValue(0.000123456789);
-    RunValueText(state, viewer);
+    RunModeText(state, kalvio::vtSci, 5, 0.000123456789);
 }
 BENCHMARK(BM_ValueTextSci);
 

@@ -115,11 +115,15 @@ void BM_StartToFirstPaint(benchmark::State& state) {
     }
 }
 
+void OpenHistoryAndVariablePanels(TStoredWindow& bench) {
+    bench.Toggle("HistoryListFormAction");
+    bench.Toggle("VariablePanelAction");
+}
+
 // An Enter of an expression reading a variable, up to the repainted panels.
 void BM_EnterWithPanelsOpen(benchmark::State& state) {
     TStoredWindow bench(Count(state));
-    bench.Toggle("HistoryListFormAction");
-    bench.Toggle("VariablePanelAction");
+    OpenHistoryAndVariablePanels(bench);
     int i = 0;
     for (auto _ : state) {
         ++i;
@@ -129,8 +133,7 @@ void BM_EnterWithPanelsOpen(benchmark::State& state) {
 
 void BM_NewVariableWithPanelsOpen(benchmark::State& state) {
     TStoredWindow bench(Count(state));
-    bench.Toggle("HistoryListFormAction");
-    bench.Toggle("VariablePanelAction");
+    OpenHistoryAndVariablePanels(bench);
     int i = 0;
     for (auto _ : state) {
         bench.Enter(QStringLiteral("W%1=%1").arg(++i));
